@@ -1,0 +1,26 @@
+// Text forms of the search results. Locale-independent: nothing here reads the C or C++
+// global locale; the decimal separator is always an argument.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qx917 {
+
+// Decimal digits, "-" for negatives, no grouping or padding: IntegerToText(-5) == "-5".
+std::string IntegerToText(std::int32_t value);
+
+// General notation with 15 significant digits, in UTF-8. The exact binary value is rounded
+// once to 15 digits, halves away from zero; trailing zeros are dropped. Positional for
+// 0.0001 <= |v| < 1e15 after rounding, else "d.dddE-5"-style scientific. Zero of either sign
+// is "0"; NaN "NAN"; infinities "INF" and "-INF". Never throws except std::bad_alloc.
+// Examples: RealToText(7.8125) == "7.8125", RealToText(7.8125, U',') == "7,8125",
+//           RealToText(0x1p-20) == "9.5367431640625E-7", RealToText(999999999999999.5) == "1E15".
+std::string RealToText(double value, char32_t decimalSeparator = U'.');
+
+// The separator to use for a locale's decimal-separator item: the item itself when it is
+// exactly one character, else ".". DecimalSeparatorFor(U",") == U','; DecimalSeparatorFor(U"") == U'.'.
+char32_t DecimalSeparatorFor(std::u32string_view localeItem) noexcept;
+
+}  // namespace qx917

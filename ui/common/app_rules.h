@@ -1,0 +1,19 @@
+// Application-level text rules shared by every front end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qx917::ui {
+
+// The error box's text: the message with "." appended when it is not empty and its last
+// code unit is greater than '.'. ErrorBoxText("Gleitkommaüberlauf") == "Gleitkommaüberlauf.";
+// ErrorBoxText("Done.") == "Done."; ErrorBoxText("") == "". UTF-8 in and out.
+std::string ErrorBoxText(std::string_view message);
+
+// The application title from the executable's file name (no directory): cut at the first '.',
+// every character after the first lower-cased (ASCII and Latin-1 letters), the first kept.
+// ApplicationTitle(u"QX917CALC.EXE") == u"Qx917calc"; ApplicationTitle(u"qx917calc") == u"qx917calc".
+std::u16string ApplicationTitle(std::u16string_view executableFileName);
+
+}  // namespace qx917::ui
