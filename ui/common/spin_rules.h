@@ -28,7 +28,7 @@ bool IsAcceptedTypedCharacter(char32_t ch, char32_t decimalSeparator) noexcept;
 // The numbers of one spin field: MinValue, MaxValue and Increment, and what follows from them.
 class SpinRange {
  public:
-  // Requires minValue <= maxValue or minValue == maxValue; Increment defaults to 1.
+  // No clamping at all when minValue == maxValue, as the field has always behaved.
   SpinRange(std::int32_t minValue, std::int32_t maxValue, std::int32_t increment = 1) noexcept;
 
   std::int32_t MinValue() const noexcept { return min_; }
