@@ -1,0 +1,68 @@
+#include "extended_reference.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace qx917::test {
+
+bool ExtendedReferenceAvailable() { return std::numeric_limits<long double>::digits == 64; }
+
+namespace {
+
+bool Raised(int flag) { return std::fetestexcept(flag) != 0; }
+
+}  // namespace
+
+ReferenceOutcome ExtendedReference(std::int32_t amax, std::int32_t pulsdiv, std::int32_t rampdiv) {
+  ReferenceOutcome out;
+  std::feclearexcept(FE_ALL_EXCEPT);
+
+  const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(rampdiv) -
+                                           static_cast<std::uint32_t>(pulsdiv));
+  volatile float exponentAsFloat = static_cast<float>(n);
+  const float f = exponentAsFloat;
+
+  volatile long double power = 1.0L;
+  if (static_cast<double>(std::fabs(f)) <= 2147483647.0) {
+    auto bits = static_cast<std::uint64_t>(std::fabs(static_cast<double>(f)));
+    volatile long double base = 2.0L;
+    while (bits != 0) {
+      if ((bits & 1u) != 0) power = power * base;
+      bits >>= 1;
+      if (bits != 0) base = base * base;
+    }
+    if (Raised(FE_OVERFLOW)) return {ReferenceError::Overflow, {}};
+    if (f < 0) power = 1.0L / power;
+  } else {
+    volatile long double lnTwo = 0.693147180559945309417232121458176568L;
+    power = std::exp(static_cast<long double>(f) * lnTwo);
+    if (Raised(FE_OVERFLOW)) return {ReferenceError::Overflow, {}};
+  }
+
+  volatile long double scale = power * 128.0L;
+  if (Raised(FE_OVERFLOW)) return {ReferenceError::Overflow, {}};
+
+  volatile long double quotient = static_cast<long double>(amax) / scale;
+  if (Raised(FE_DIVBYZERO)) return {ReferenceError::ZeroDivide, {}};
+  if (Raised(FE_INVALID)) return {ReferenceError::InvalidOp, {}};
+  volatile double pideal = static_cast<double>(quotient);
+  if (Raised(FE_OVERFLOW)) return {ReferenceError::Overflow, {}};
+
+  out.result = {128, 0, pideal, -1.0};
+  for (int i = 0; i <= 13; ++i) {
+    volatile long double x = std::ldexp(static_cast<long double>(pideal), i + 3);
+    // The hardware conversion raises invalid out of the 64-bit range.
+    if (x >= 0x1p63L || x < -0x1p63L) return {ReferenceError::InvalidOp, {}};
+    const auto m = static_cast<std::int64_t>(x);
+    if (m >= 128 && m <= 255) {
+      volatile long double best = static_cast<long double>(m) / std::ldexp(1.0L, i + 3);
+      out.result.PMul = static_cast<std::int32_t>(m);
+      out.result.PDiv = i;
+      out.result.PBest = static_cast<double>(best);
+    }
+  }
+  return out;
+}
+
+}  // namespace qx917::test
