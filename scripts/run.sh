@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the calculator window.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh" default
+exec "$root/build/default/app/qx917calc"
