@@ -1,8 +1,11 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -18,96 +21,150 @@ constexpr int kSignificantDigits = 15;
 // Enough to decide the 15-digit rounding unless the digits after the 15th read exactly 50000.
 constexpr int kGuardPrecision = 19;  // digits after the first one
 // Every double's exact decimal expansion has at most 767 significant digits.
-constexpr int kExactPrecision = 766;
+constexpr int kMaxExactPrecision = 766;
 constexpr int kPositionalMinExponent = -3;
 constexpr int kPositionalMaxExponent = 15;
 
-// |value| = 0.d1 d2 ... dk * 10^exponent, d1 != 0, no trailing zeros.
+// |value| = 0.d1 d2 ... dk * 10^exponent, d1 != 0.
 struct DecimalDigits {
   std::array<char, kSignificantDigits> digits{};
   int count = 0;
   int exponent = 0;
 };
 
-// Splits to_chars' scientific output "d.ddde+XX" into its digits and exponent.
-struct Scientific {
-  const char* digitsBegin;  // first digit; the '.' at [1] is skipped by the caller
-  int digitCount;           // including the first digit
-  int exponent;             // of the first digit
+// A run of decimal digits, d1 != 0, standing for 0.d1 d2 ... * 10^exponent.
+struct DigitRun {
+  const char* digits;
+  int count;
+  int exponent;
 };
 
-Scientific SplitScientific(const char* begin, const char* end) {
-  const char* e = begin;
+// to_chars' scientific form "d.ddde+XX", rewritten in place without its '.'.
+DigitRun FromScientific(char* begin, char* end) {
+  char* e = begin;
   while (e != end && *e != 'e') ++e;
   int exponent = 0;
   const char* p = e + 1;
   const bool negative = *p == '-';
-  ++p;  // to_chars always writes a sign after 'e'
-  for (; p != end; ++p) exponent = exponent * 10 + (*p - '0');
-  const auto length = static_cast<int>(e - begin);
-  return {begin, length == 1 ? 1 : length - 1, negative ? -exponent : exponent};
+  for (++p; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+  int count = static_cast<int>(e - begin);
+  if (count > 1) {
+    std::memmove(begin + 1, begin + 2, static_cast<std::size_t>(count - 2));
+    --count;
+  }
+  return {begin, count, (negative ? -exponent : exponent) + 1};
 }
 
-char DigitAt(const Scientific& s, int index) {
-  // Skip the '.' that follows the first digit.
-  return s.digitsBegin[index == 0 ? 0 : index + 1];
-}
-
-// Keeps the first `keep` digits of s, rounded up when roundUp, trailing zeros dropped.
-DecimalDigits Truncate(const Scientific& s, int keep, bool roundUp) {
+// The first 15 digits of run, rounded up when roundUp, trailing zeros dropped.
+DecimalDigits Round(const DigitRun& run, bool roundUp) {
   DecimalDigits out;
-  out.exponent = s.exponent + 1;
-  out.count = keep < s.digitCount ? keep : s.digitCount;
-  for (int i = 0; i < out.count; ++i) out.digits[static_cast<std::size_t>(i)] = DigitAt(s, i);
+  out.exponent = run.exponent;
+  out.count = std::min(run.count, kSignificantDigits);
+  std::memcpy(out.digits.data(), run.digits, static_cast<std::size_t>(out.count));
   if (roundUp) {
     int i = out.count - 1;
-    while (i >= 0 && out.digits[static_cast<std::size_t>(i)] == '9') {
-      out.digits[static_cast<std::size_t>(i)] = '0';
-      --i;
-    }
+    while (i >= 0 && out.digits[static_cast<std::size_t>(i)] == '9') --i;
     if (i < 0) {
       out.digits[0] = '1';
       out.count = 1;
       ++out.exponent;
     } else {
       ++out.digits[static_cast<std::size_t>(i)];
+      out.count = i + 1;
     }
   }
   while (out.count > 1 && out.digits[static_cast<std::size_t>(out.count - 1)] == '0') --out.count;
   return out;
 }
 
+// Rounds an exact expansion: its 16th digit of 5 or more means at least half a unit.
+DecimalDigits RoundExact(const DigitRun& run) {
+  return Round(run, run.count > kSignificantDigits && run.digits[kSignificantDigits] >= '5');
+}
+
+// magnitude = odd * 2^binaryExponent, odd an odd integer below 2^53.
+struct Binary {
+  std::uint64_t odd;
+  int binaryExponent;
+};
+
+Binary Decompose(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (biased != 0) {
+    significand |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  const int zeros = std::countr_zero(significand);
+  return {significand >> zeros, exponent + zeros};
+}
+
+// 5^k for k <= 27, the largest power of five in 64 bits.
+constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
+  return powers;
+}();
+
+// The exact digits by integer arithmetic when they fit 64 bits: odd * 2^-k = odd * 5^k / 10^k.
+// Covers every value the search gives for in-range inputs.
+bool TryExactInteger(const Binary& b, char* buffer, DigitRun& run) {
+  std::uint64_t scaled = 0;
+  int fractionalDigits = 0;
+  if (b.binaryExponent >= 0) {
+    if (b.binaryExponent > 63 - static_cast<int>(std::bit_width(b.odd))) return false;
+    scaled = b.odd << b.binaryExponent;
+  } else {
+    fractionalDigits = -b.binaryExponent;
+    if (fractionalDigits >= static_cast<int>(kPowersOfFive.size())) return false;
+    const std::uint64_t power = kPowersOfFive[static_cast<std::size_t>(fractionalDigits)];
+    if (b.odd > std::numeric_limits<std::uint64_t>::max() / power) return false;
+    scaled = b.odd * power;
+  }
+  const auto r = std::to_chars(buffer, buffer + 20, scaled);
+  const auto count = static_cast<int>(r.ptr - buffer);
+  run = {buffer, count, count - fractionalDigits};
+  return true;
+}
+
 // The first 15 significant digits of the exact value of magnitude (> 0, finite), halves up.
 DecimalDigits RoundTo15(double magnitude) {
-  std::array<char, 32> shortBuffer{};
+  const Binary binary = Decompose(magnitude);
+  std::array<char, 32> buffer{};
+  DigitRun run{};
+  if (TryExactInteger(binary, buffer.data(), run)) return RoundExact(run);
+
   if (magnitude >= std::numeric_limits<double>::min()) {
     // A normal double's shortest round-trip form lies within half an ulp (< 1.2e-16 relative) of
-    // the exact value; when it has at most 15 digits, it is on the 15-digit grid and the exact
+    // the exact value; when it has at most 15 digits it is on the 15-digit grid and the exact
     // value is far closer to it than half a grid step, so it is the rounded result.
-    const auto r = std::to_chars(shortBuffer.data(), shortBuffer.data() + shortBuffer.size(),
-                                 magnitude, std::chars_format::scientific);
-    const Scientific s = SplitScientific(shortBuffer.data(), r.ptr);
-    if (s.digitCount <= kSignificantDigits) return Truncate(s, s.digitCount, false);
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                 std::chars_format::scientific);
+    run = FromScientific(buffer.data(), r.ptr);
+    if (run.count <= kSignificantDigits) return Round(run, false);
   }
 
-  const auto guard = std::to_chars(shortBuffer.data(), shortBuffer.data() + shortBuffer.size(),
-                                   magnitude, std::chars_format::scientific, kGuardPrecision);
-  const Scientific g = SplitScientific(shortBuffer.data(), guard.ptr);
-  bool exactTie = DigitAt(g, kSignificantDigits) == '5';
-  for (int i = kSignificantDigits + 1; exactTie && i < g.digitCount; ++i) {
-    exactTie = DigitAt(g, i) == '0';
-  }
-  if (!exactTie) {
+  const auto guard = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::scientific, kGuardPrecision);
+  run = FromScientific(buffer.data(), guard.ptr);
+  const std::string_view tail(run.digits + kSignificantDigits,
+                              static_cast<std::size_t>(run.count - kSignificantDigits));
+  if (tail != "50000") {
     // The guard digits differ from the exact ones by at most half a unit in the 20th digit, so
-    // unless they read 50000 they are on the same side of the halfway point.
-    return Truncate(g, kSignificantDigits, DigitAt(g, kSignificantDigits) >= '5');
+    // unless they read 50000 they lie on the same side of the halfway point.
+    return Round(run, tail[0] >= '5');
   }
 
-  std::array<char, kExactPrecision + 16> exactBuffer{};
-  const auto exact = std::to_chars(exactBuffer.data(), exactBuffer.data() + exactBuffer.size(),
-                                   magnitude, std::chars_format::scientific, kExactPrecision);
-  const Scientific x = SplitScientific(exactBuffer.data(), exact.ptr);
-  return Truncate(x, kSignificantDigits, DigitAt(x, kSignificantDigits) >= '5');
+  // Only the full expansion decides; it has exponent + fractional-digit count digits at most.
+  const int fractionalDigits = binary.binaryExponent < 0 ? -binary.binaryExponent : 0;
+  const int precision = std::min(run.exponent + fractionalDigits, kMaxExactPrecision);
+  std::array<char, kMaxExactPrecision + 16> exact{};
+  const auto r = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
+                               std::chars_format::scientific, precision);
+  return RoundExact(FromScientific(exact.data(), r.ptr));
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {
