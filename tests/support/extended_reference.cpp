@@ -1,5 +1,8 @@
 #include "extended_reference.h"
 
+// The flags are read right after the operations that raise them; volatile keeps each
+// operation where it stands.
+
 #include <cfenv>
 #include <cmath>
 #include <limits>
