@@ -1,0 +1,19 @@
+// The stored layout's scaling rule, free of any toolkit.
+#pragma once
+
+namespace qx917::ui {
+
+// The layout is stored for a text height of 13 px (the height of "0" in the window font).
+inline constexpr int kStoredTextHeight = 13;
+// The window font is 11 px high at 96 dots per inch.
+inline constexpr int kStoredFontPixels = 11;
+inline constexpr int kStoredDensity = 96;
+
+// A stored position or size for a window font whose "0" is `textHeight` px high:
+// length * textHeight / 13, rounded half away from zero; unchanged when textHeight is 13.
+int ScaledLength(int length, int textHeight) noexcept;
+
+// The font's pixel height on a screen of `density` dots per inch: 11 * density / 96, rounded.
+int FontPixelsForDensity(double density) noexcept;
+
+}  // namespace qx917::ui
