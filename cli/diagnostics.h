@@ -1,0 +1,14 @@
+// Safe rendering of user-supplied bytes inside one-line diagnostics.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qx917::cli {
+
+// The text in double quotes, printable ASCII kept, '"' and '\' backslash-escaped, every other
+// byte (control, NUL, non-ASCII) as \xNN; longer texts are cut after maxBytes input bytes and
+// marked with "...". The result never contains a line break.
+std::string QuoteForMessage(std::string_view text, std::size_t maxBytes = 40);
+
+}  // namespace qx917::cli

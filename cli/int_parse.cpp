@@ -1,0 +1,43 @@
+#include "cli/int_parse.h"
+
+namespace qx917::cli {
+
+ParsedInt32 ParseInt32(std::string_view text) noexcept {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    pos = 1;
+  }
+  if (pos == text.size()) return {IntParseStatus::kNotDecimal, 0};
+
+  // The magnitude of INT32_MIN is one more than INT32_MAX; accumulating in 64 bits and
+  // stopping past that bound keeps arbitrarily long digit strings from overflowing.
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  std::int64_t magnitude = 0;
+  bool tooLarge = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c < '0' || c > '9') return {IntParseStatus::kNotDecimal, 0};
+    if (!tooLarge) {
+      magnitude = magnitude * 10 + (c - '0');
+      tooLarge = magnitude > kLimit;
+    }
+  }
+  if (tooLarge || (!negative && magnitude == kLimit)) return {IntParseStatus::kOutOfRange, 0};
+  return {IntParseStatus::kOk, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
+}
+
+std::string_view DescribeIntParseStatus(IntParseStatus status) noexcept {
+  switch (status) {
+    case IntParseStatus::kOk:
+      return "a valid integer";
+    case IntParseStatus::kNotDecimal:
+      return "not a decimal integer";
+    case IntParseStatus::kOutOfRange:
+      return "outside the signed 32-bit range";
+  }
+  return "invalid";
+}
+
+}  // namespace qx917::cli

@@ -1,0 +1,16 @@
+// qx917: the command-line front end; everything but the wiring lives in qx917::cli_lib.
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "cli/dispatch.h"
+#include "cli/io.h"
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  qx917::cli::FdSource in(STDIN_FILENO);
+  qx917::cli::FdSink out(STDOUT_FILENO);
+  qx917::cli::FdSink err(STDERR_FILENO);
+  return qx917::cli::RunCli(args, in, out, err);
+}

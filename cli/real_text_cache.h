@@ -1,0 +1,28 @@
+// A memo of RealToText(value, '.') for hot loops that see the same reals over and over: the
+// sweep has about 57,000 distinct values among its 800,000 reals.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qx917::cli {
+
+// Direct-mapped on the value's bit pattern, so -0.0 and 0.0 or two NaNs never share a slot;
+// a collision only costs a fresh RealToText call. The view stays valid until the next call.
+class RealTextCache {
+ public:
+  RealTextCache();
+  std::string_view Text(double value);
+
+ private:
+  struct Slot {
+    std::uint64_t bits = 0;
+    bool filled = false;
+    std::string text;
+  };
+  std::vector<Slot> slots_;
+};
+
+}  // namespace qx917::cli

@@ -1,0 +1,42 @@
+#include "cli/sweep.h"
+
+#include <string>
+
+#include "calc/pmulpdiv.h"
+#include "cli/output_format.h"
+
+namespace qx917::cli {
+namespace {
+
+// Large chunks keep the number of write calls in the tens for the ~14 MB of output.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+bool WriteSweep(ByteSink& out) {
+  std::string buffer;
+  buffer.reserve(kChunkBytes + kChunkBytes / 4);  // one AMax block past the mark still fits
+  buffer += kCsvHeader;
+  RealTextCache reals;
+  for (std::int32_t amax = 0; amax <= kSweepAMaxLast; ++amax) {
+    for (std::int32_t pulsdiv = 0; pulsdiv <= kSweepDivLast; ++pulsdiv) {
+      for (std::int32_t rampdiv = 0; rampdiv <= kSweepDivLast; ++rampdiv) {
+        const TInputs inputs{amax, pulsdiv, rampdiv};
+        // The core promises not to throw in this range; should that ever break, the line
+        // says so instead of the sweep dying halfway.
+        try {
+          AppendCsvResult(buffer, inputs, CalcPMulPDiv(amax, pulsdiv, rampdiv), reals);
+        } catch (const EMathError& error) {
+          AppendCsvError(buffer, inputs, error.what());
+        }
+      }
+    }
+    if (buffer.size() >= kChunkBytes) {
+      if (!out.Write(buffer)) return false;
+      buffer.clear();
+    }
+  }
+  return out.Write(buffer);
+}
+
+}  // namespace qx917::cli

@@ -1,0 +1,131 @@
+#include "cli/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <qx917/build_info.h>
+
+#include "cli/exit_status.h"
+#include "cli/io.h"
+
+namespace qx917::cli {
+namespace {
+
+const std::string kReport1000 = "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n";
+
+struct CliResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliResult Cli(std::vector<std::string_view> args, std::string_view input = "") {
+  MemorySource in(input);
+  StringSink out;
+  StringSink err;
+  const int status = RunCli(args, in, out, err);
+  return {status, out.Text(), err.Text()};
+}
+
+TEST(DispatchTest, SingleRunsPrintTheReport) {
+  const std::vector<std::vector<std::string_view>> argLists = {
+      {"1000", "0", "0"},
+      {"+1000", "+0", "-0"},
+      {"--", "1000", "0", "0"},
+      {"0001000", "00", "0"},
+  };
+  for (const auto& args : argLists) {
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.status, kExitOk) << args[0];
+    EXPECT_EQ(r.out, kReport1000) << args[0];
+    EXPECT_EQ(r.err, "") << args[0];
+  }
+}
+
+// A leading '-' is a sign, wherever the number stands.
+TEST(DispatchTest, NegativeNumbersAreValues) {
+  const CliResult r = Cli({"-5", "1", "2"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_NE(r.out.find("PIdeal: -0.01953125\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(DispatchTest, ArithmeticErrorsGoToStderrWithFullStop) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string err;
+  } cases[] = {
+      {{"1", "0", "16377"}, "Gleitkommaüberlauf.\n"},
+      {{"1", "0", "-2147483648"}, "Gleitkommadivision durch Null.\n"},
+      {{"0", "0", "-2147483648"}, "Ungültige Gleitkommaoperation.\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Cli(c.args);
+    EXPECT_EQ(r.status, kExitMathError) << c.err;
+    EXPECT_EQ(r.out, "") << c.err;
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(DispatchTest, HelpVersionAndNoArguments) {
+  const CliResult help = Cli({"--help"});
+  EXPECT_EQ(help.status, kExitOk);
+  EXPECT_EQ(help.out, UsageText());
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(Cli({"-h"}).out, UsageText());
+
+  const CliResult version = Cli({"--version"});
+  EXPECT_EQ(version.status, kExitOk);
+  EXPECT_EQ(version.out, std::string("qx917 ") + build_info::kVersion + "\n" +
+                             build_info::kDescription + "\n");
+
+  const CliResult none = Cli({});
+  EXPECT_EQ(none.status, kExitBadInput);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, UsageText());
+}
+
+TEST(DispatchTest, BatchReadsTheGivenInput) {
+  const CliResult r = Cli({"--batch"}, "1000 0 0\n");
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.out, "1000,0,0,250,2,7.8125,7.8125\n");
+}
+
+TEST(DispatchTest, BadArgumentsGiveOneLineAndStatus2) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string_view mentions;
+  } cases[] = {
+      {{"1", "2"}, "expected three integers AMAX PULSDIV RAMPDIV, got 2 arguments"},
+      {{"1"}, "got 1 argument "},
+      {{"1", "2", "3", "4"}, "got 4 arguments"},
+      {{"--"}, "got 0 arguments"},
+      {{"x", "0", "0"}, "AMAX is not a decimal integer: \"x\""},
+      {{"0", "1.5", "0"}, "PULSDIV is not a decimal integer: \"1.5\""},
+      {{"0", "0", "2147483648"}, "RAMPDIV is outside the signed 32-bit range: \"2147483648\""},
+      {{"", "0", "0"}, "AMAX is not a decimal integer: \"\""},
+      {{"-", "0", "0"}, "AMAX is not a decimal integer: \"-\""},
+      {{"0", "0", "1\n2"}, "RAMPDIV is not a decimal integer: \"1\\x0a2\""},
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"-x", "0", "0"}, "unknown option \"-x\""},
+      {{"--sweep", "1"}, "--sweep takes no other arguments"},
+      {{"1", "2", "--help"}, "--help takes no other arguments"},
+      {{"--batch", "--sweep"}, "--batch takes no other arguments"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Cli(c.args);
+    EXPECT_EQ(r.status, kExitBadInput) << c.mentions;
+    EXPECT_EQ(r.out, "") << c.mentions;
+    EXPECT_TRUE(r.err.starts_with("qx917: ")) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(r.err.ends_with("\n")) << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace qx917::cli

@@ -1,0 +1,152 @@
+// Runs the built qx917 the way a user or a script would: real argv, pipes, exit statuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+using namespace std::string_literals;
+using qx917::test::ProgramRun;
+
+ProgramRun Qx917(const std::vector<std::string>& args, const std::string& input = "") {
+  return qx917::test::RunProgram(QX917_EXECUTABLE, args, input);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+TEST(ExecutableTest, SingleRun) {
+  const ProgramRun ok = Qx917({"1000", "0", "0"});
+  EXPECT_TRUE(ok.exited);
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.out, "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n");
+  EXPECT_EQ(ok.err, "");
+
+  const ProgramRun overflow = Qx917({"1", "0", "16377"});
+  EXPECT_EQ(overflow.status, 1);
+  EXPECT_EQ(overflow.out, "");
+  EXPECT_EQ(overflow.err, "Gleitkommaüberlauf.\n");
+}
+
+TEST(ExecutableTest, Sweep) {
+  const ProgramRun run = Qx917({"--sweep"});
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  ASSERT_TRUE(run.out.ends_with("\n"));
+
+  const std::vector<std::string_view> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 401409u);
+  EXPECT_EQ(lines[0], "amax,pulsdiv,rampdiv,pmul,pdiv,pideal,pbest");
+
+  // Line 1 + (amax * 14 + pulsdiv) * 14 + rampdiv must start with exactly those inputs.
+  std::size_t index = 1;
+  for (int amax = 0; amax <= 2047; ++amax) {
+    for (int pulsdiv = 0; pulsdiv <= 13; ++pulsdiv) {
+      for (int rampdiv = 0; rampdiv <= 13; ++rampdiv, ++index) {
+        const std::string_view line = lines[index];
+        const std::string inputs = std::to_string(amax) + "," + std::to_string(pulsdiv) + "," +
+                                   std::to_string(rampdiv) + ",";
+        ASSERT_TRUE(line.starts_with(inputs)) << "line " << index << ": " << line;
+        ASSERT_EQ(std::count(line.begin(), line.end(), ','), 6) << "line " << index << ": " << line;
+        ASSERT_EQ(line.find("error"), std::string_view::npos) << "line " << index << ": " << line;
+      }
+    }
+  }
+
+  // PIdeal = AMax / (128 * 2^(Rampdiv - Pulsdiv)); where it is PMul / 2^(PDiv + 3) for some
+  // PMul 128..255 and PDiv 0..13 the pair is exact, and where it lies outside
+  // [128 / 2^16, 255 / 8] no pair exists.
+  const auto at = [&](int amax, int pulsdiv, int rampdiv) {
+    return lines[1 + static_cast<std::size_t>((amax * 14 + pulsdiv) * 14 + rampdiv)];
+  };
+  EXPECT_EQ(at(0, 0, 0), "0,0,0,128,0,0,-1");
+  EXPECT_EQ(at(1000, 0, 0), "1000,0,0,250,2,7.8125,7.8125");
+  EXPECT_EQ(at(1, 0, 0), "1,0,0,128,11,0.0078125,0.0078125");
+  EXPECT_EQ(at(128, 0, 0), "128,0,0,128,4,1,1");
+  EXPECT_EQ(at(128, 13, 13), "128,13,13,128,4,1,1");
+  EXPECT_EQ(at(255, 0, 0), "255,0,0,255,4,1.9921875,1.9921875");
+  EXPECT_EQ(at(2047, 13, 0), "2047,13,0,128,0,131008,-1");
+  EXPECT_EQ(at(2047, 0, 13), "2047,0,13,128,0,0.00195217132568359,-1");
+  EXPECT_EQ(at(1, 0, 13), "1,0,13,128,0,9.5367431640625E-7,-1");
+}
+
+TEST(ExecutableTest, Batch) {
+  const ProgramRun run = Qx917({"--batch"},
+                               "1000 0 0\r\n"
+                               "\r\n"
+                               "  \t\n"
+                               "1 0 16377\r\n"
+                               "\t0   0\t0\n"
+                               "1 0 -2147483648");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "1000,0,0,250,2,7.8125,7.8125\n"
+            "1,0,16377,error,Gleitkommaüberlauf\n"
+            "0,0,0,128,0,0,-1\n"
+            "1,0,-2147483648,error,Gleitkommadivision durch Null\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;              // what was answered before the bad input
+    std::string_view mentions;
+  } cases[] = {
+      {{"--batch"}, "1000 0 0\n\n1 2\n0 0 0\n", "1000,0,0,250,2,7.8125,7.8125\n",
+       "line 3: expected three integers, got 2"},
+      {{"--batch"}, "0 0 0\n1000 0 0\n0 0 x\n", "0,0,0,128,0,0,-1\n1000,0,0,250,2,7.8125,7.8125\n",
+       "line 3: field 3 is not a decimal integer"},
+      {{"--batch"}, "1 2\0 3\n"s, "", "line 1: field 2 is not a decimal integer: \"2\\x00\""},
+      {{"--batch"}, "0 0 99999999999\n", "", "line 1: field 3 is outside the signed 32-bit range"},
+      {{"--batch"}, std::string(100000, '7'), "", "line 1: longer than 4096 bytes"},
+      {{"1", "2"}, "", "", "expected three integers"},
+      {{"1", "2", "4294967296"}, "", "", "RAMPDIV is outside the signed 32-bit range"},
+      {{"--frobnicate"}, "", "", "unknown option"},
+      {{"--sweep", "--batch"}, "", "", "--sweep takes no other arguments"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = Qx917(c.args, c.input);
+    ASSERT_TRUE(run.exited) << c.mentions << ": signal " << run.signal;
+    EXPECT_EQ(run.status, 2) << c.mentions;
+    EXPECT_EQ(run.out, c.out) << c.mentions;
+    EXPECT_TRUE(run.err.starts_with("qx917: ")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\n")) << run.err;
+    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+  }
+}
+
+TEST(ExecutableTest, HelpVersionAndNoArguments) {
+  const ProgramRun help = Qx917({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: qx917 ")) << help.out;
+  EXPECT_EQ(help.err, "");
+
+  const ProgramRun version = Qx917({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("qx917 ")) << version.out;
+  EXPECT_EQ(Lines(version.out).size(), 2u) << version.out;
+
+  const ProgramRun none = Qx917({});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, help.out);
+}
+
+}  // namespace
