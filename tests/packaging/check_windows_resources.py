@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Compiles qx917calc.rc with MinGW's windres into a resource-only DLL and reads it back the way
+Windows does: the version block with its strings and the icon group with its images."""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+
+try:
+    import pefile
+except ImportError:
+    sys.exit("pefile is missing: install the Debian package python3-pefile")
+
+RT_ICON = pefile.RESOURCE_TYPE["RT_ICON"]
+RT_GROUP_ICON = pefile.RESOURCE_TYPE["RT_GROUP_ICON"]
+RT_VERSION = pefile.RESOURCE_TYPE["RT_VERSION"]
+GERMAN_GERMANY = 0x0407
+VFT_APP = 0x1
+VOS_NT_WINDOWS32 = 0x40004
+
+# (size in px, bits per pixel): 16, 32 and 48 px in 16 colours, 256 colours and 32-bit, 128 px 32-bit.
+EXPECTED_IMAGES = sorted([(s, b) for s in (16, 32, 48) for b in (4, 8, 32)] + [(128, 32)])
+
+
+class Failures:
+    def __init__(self):
+        self.messages = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.messages.append(message)
+
+    def equal(self, what, actual, expected):
+        self.check(actual == expected, f"{what}: got {actual!r}, expected {expected!r}")
+
+
+def build_dll(args):
+    for tool, package in ((args.windres, "binutils-mingw-w64-i686"),
+                          (args.ld, "binutils-mingw-w64-i686"), (args.cpp, "cpp")):
+        if not tool or tool.endswith("NOTFOUND") or not os.path.exists(tool):
+            sys.exit(f"{tool!r} is missing: install the Debian package {package}")
+    shutil.rmtree(args.work_dir, ignore_errors=True)
+    os.makedirs(args.work_dir)
+    obj = os.path.join(args.work_dir, "qx917calc_res.o")
+    dll = os.path.join(args.work_dir, "qx917calc_res.dll")
+    # MinGW's own gcc is not installed; the host's C preprocessor reads the script just as well.
+    subprocess.run([args.windres, f"--preprocessor={args.cpp}", "-i", args.rc, "-o", obj],
+                   check=True)
+    subprocess.run([args.ld, "--dll", "--subsystem", "windows", "-e", "0", "-o", dll, obj],
+                   check=True)
+    return dll
+
+
+def resources_of_type(pe, type_id):
+    """{resource id: [(language id, data bytes)]} of one resource type."""
+    found = {}
+    for type_entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if type_entry.id != type_id:
+            continue
+        for name_entry in type_entry.directory.entries:
+            key = name_entry.id if name_entry.id is not None else str(name_entry.name)
+            for lang_entry in name_entry.directory.entries:
+                data = lang_entry.data
+                raw = pe.get_data(data.struct.OffsetToData, data.struct.Size)
+                language = data.lang | (data.sublang << 10)
+                found.setdefault(key, []).append((language, raw))
+    return found
+
+
+def check_version(pe, args, failures):
+    parts = [int(p) for p in args.version.split(".")] + [0, 0, 0]
+    major, minor, patch, tweak = parts[:4]
+    dotted = f"{major}.{minor}.{patch}.{tweak}"
+
+    versions = resources_of_type(pe, RT_VERSION)
+    failures.equal("version resources", [(k, [lang for lang, _ in v]) for k, v in versions.items()],
+                   [(1, [GERMAN_GERMANY])])
+
+    fixed = pe.VS_FIXEDFILEINFO[0]
+    ms, ls = (major << 16) | minor, (patch << 16) | tweak
+    failures.equal("FileVersion (fixed)", (fixed.FileVersionMS, fixed.FileVersionLS), (ms, ls))
+    failures.equal("ProductVersion (fixed)", (fixed.ProductVersionMS, fixed.ProductVersionLS),
+                   (ms, ls))
+    failures.equal("FileType", fixed.FileType, VFT_APP)
+    failures.equal("FileOS", fixed.FileOS, VOS_NT_WINDOWS32)
+    failures.equal("FileFlags", fixed.FileFlags & fixed.FileFlagsMask, 0)
+
+    tables, translations = [], []
+    for info in pe.FileInfo[0]:
+        if info.Key == b"StringFileInfo":
+            tables += info.StringTable
+        elif info.Key == b"VarFileInfo":
+            translations += [var.entry for var in info.Var]
+    failures.equal("string tables", [t.LangID for t in tables], [b"040704E4"])
+    failures.equal("Translation", translations, [{b"Translation": "0x0407 0x04e4"}])
+    if tables:
+        strings = {k.decode("ascii"): v.decode("cp1252") for k, v in tables[0].entries.items()}
+        expected = {
+            "CompanyName": args.company,
+            "FileDescription": args.description,
+            "FileVersion": dotted,
+            "InternalName": "",
+            "LegalCopyright": args.copyright,
+            "LegalTrademarks": "",
+            "OriginalFilename": "",
+            "ProductName": "",
+            "ProductVersion": dotted,
+            "Comments": "",
+        }
+        for key in sorted(expected.keys() | strings.keys()):
+            failures.equal(f'"{key}"', strings.get(key, "<missing>"), expected.get(key, "<absent>"))
+
+
+def check_pixels(what, image, size, bits, failures):
+    """The artwork's rounded corner must be transparent and its centre opaque: a blank,
+    shifted or upside-down image fails here."""
+    header = 40
+    (colours_used,) = struct.unpack_from("<I", image, 32)
+    palette = 4 * (colours_used or 1 << bits) if bits <= 8 else 0
+    xor_stride = (size * bits + 31) // 32 * 4
+    and_stride = (size + 31) // 32 * 4
+    xor_start = header + palette
+    and_start = xor_start + xor_stride * size
+    failures.equal(f"{what} data size", len(image), and_start + and_stride * size)
+    if len(image) != and_start + and_stride * size:
+        return
+
+    def masked(x, y):  # rows are stored bottom-up
+        row = and_start + (size - 1 - y) * and_stride
+        return bool(image[row + x // 8] & (0x80 >> (x % 8)))
+
+    def alpha(x, y):
+        row = xor_start + (size - 1 - y) * xor_stride
+        return image[row + 4 * x + 3]
+
+    corner, centre = (0, 0), (size // 2, size // 2)
+    if bits == 32:
+        failures.equal(f"{what} alpha at corner, centre", (alpha(*corner), alpha(*centre)), (0, 255))
+    else:
+        failures.equal(f"{what} mask at corner, centre", (masked(*corner), masked(*centre)),
+                       (True, False))
+
+
+def check_icons(pe, failures):
+    groups = resources_of_type(pe, RT_GROUP_ICON)
+    icons = resources_of_type(pe, RT_ICON)
+    failures.equal("icon groups", list(groups), [1])
+    if list(groups) != [1]:
+        return
+    (language, group), = groups[1]
+    failures.equal("icon group language", language, GERMAN_GERMANY)
+    reserved, kind, count = struct.unpack_from("<HHH", group, 0)
+    failures.equal("icon group header", (reserved, kind), (0, 1))
+    failures.equal("icon group size", len(group), 6 + 14 * count)
+
+    seen, used_ids = [], []
+    for i in range(count):
+        (width, height, colours, _, planes, bit_count, size_in_res,
+         icon_id) = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+        size = width or 256
+        what = f"icon {icon_id} ({size} px, {bit_count} bit)"
+        seen.append((size, bit_count))
+        used_ids.append(icon_id)
+        failures.equal(f"{what} height", height or 256, size)
+        failures.equal(f"{what} planes", planes, 1)
+        failures.equal(f"{what} palette size", colours, 16 if bit_count == 4 else 0)
+        entries = icons.get(icon_id, [])
+        failures.equal(f"{what} stored images", len(entries), 1)
+        if len(entries) != 1:
+            continue
+        _, image = entries[0]
+        failures.equal(f"{what} length in the group", size_in_res, len(image))
+        bi_size, bi_width, bi_height, bi_planes, bi_bits = struct.unpack_from("<IiiHH", image, 0)
+        failures.equal(f"{what} bitmap header",
+                       (bi_size, bi_width, bi_height, bi_planes, bi_bits),
+                       (40, size, 2 * size, 1, bit_count))
+        if bi_size == 40 and bi_bits == bit_count:
+            check_pixels(what, image, size, bit_count, failures)
+
+    failures.equal("icon images (size, bits)", sorted(seen), EXPECTED_IMAGES)
+    failures.equal("icons outside the group", sorted(set(icons) - set(used_ids)), [])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    for name in ("rc", "windres", "ld", "cpp", "work-dir", "version", "description", "company",
+                 "copyright"):
+        parser.add_argument(f"--{name}", required=True)
+    args = parser.parse_args()
+
+    dll = build_dll(args)
+    pe = pefile.PE(dll)
+    failures = Failures()
+    check_version(pe, args, failures)
+    check_icons(pe, failures)
+    for message in failures.messages:
+        print(message)
+    if failures.messages:
+        return 1
+    print("version resource and icon as expected")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
