@@ -1,0 +1,240 @@
+// Cross-checks ParseSpinText against a second, deliberately different reader: an explicit
+// state machine over a narrowed copy of the text that judges the range by comparing digit
+// strings instead of accumulating, over every short string of a small alphabet and many
+// generated longer ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/ui_common/printable.h"
+#include "ui/common/spin_rules.h"
+
+namespace qx917::ui {
+namespace {
+
+using testing::Printable;
+
+// ---- The reference reader ---------------------------------------------------------------
+
+enum class State { Leading, AfterSign, LoneZero, HexPrefix, HexDigits, DecimalDigits };
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return std::string_view("0123456789abcdefABCDEF").find(c) != std::string_view::npos; }
+bool IsHexMark(char c) { return c == '$' || c == 'x' || c == 'X'; }
+
+std::string StripLeadingZeros(const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? std::string() : digits.substr(first);
+}
+
+// Narrows to ASCII; anything else becomes '?', which the grammar never accepts.
+std::string Narrow(std::u16string_view text) {
+  std::string out;
+  for (const char16_t c : text) {
+    out += (c >= 0x20 && c < 0x7F && c != u'?') ? static_cast<char>(c) : '?';
+  }
+  return out;
+}
+
+std::optional<std::int32_t> ReferenceRead(std::u16string_view text) {
+  const std::string s = Narrow(text);
+  State state = State::Leading;
+  bool negative = false;
+  std::string digits;
+  for (const char c : s) {
+    switch (state) {
+      case State::Leading:
+        if (c == ' ') break;
+        if (c == '+' || c == '-') {
+          negative = c == '-';
+          state = State::AfterSign;
+          break;
+        }
+        [[fallthrough]];
+      case State::AfterSign:
+        if (c == '0') {
+          state = State::LoneZero;
+        } else if (IsDigit(c)) {
+          digits += c;
+          state = State::DecimalDigits;
+        } else if (IsHexMark(c)) {
+          state = State::HexPrefix;
+        } else {
+          return std::nullopt;
+        }
+        break;
+      case State::LoneZero:
+        if (c == 'x' || c == 'X') {
+          state = State::HexPrefix;
+        } else if (IsDigit(c)) {
+          digits += c;
+          state = State::DecimalDigits;
+        } else {
+          return std::nullopt;
+        }
+        break;
+      case State::HexPrefix:
+      case State::HexDigits:
+        if (!IsHexDigit(c)) return std::nullopt;
+        digits += c;
+        state = State::HexDigits;
+        break;
+      case State::DecimalDigits:
+        if (!IsDigit(c)) return std::nullopt;
+        digits += c;
+        break;
+    }
+  }
+
+  const std::string significant = StripLeadingZeros(digits);
+  if (state == State::LoneZero || state == State::DecimalDigits) {
+    // Range by string comparison: equal-length decimal strings order like their values.
+    const std::string limit = negative ? "2147483648" : "2147483647";
+    if (significant.size() > limit.size()) return std::nullopt;
+    if (significant.size() == limit.size() && significant > limit) return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (const char c : significant) magnitude = magnitude * 10 + (c - '0');
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  }
+  if (state == State::HexDigits) {
+    if (significant.size() > 8) return std::nullopt;
+    std::int64_t pattern = 0;
+    for (const char c : significant) {
+      const auto lower = static_cast<char>(c | 0x20);
+      pattern = pattern * 16 + static_cast<std::int64_t>(std::string_view("0123456789abcdef").find(lower));
+    }
+    constexpr std::int64_t kTwoTo32 = 1LL << 32;
+    if (negative) pattern = (kTwoTo32 - pattern) % kTwoTo32;
+    return static_cast<std::int32_t>(pattern >= kTwoTo32 / 2 ? pattern - kTwoTo32 : pattern);
+  }
+  return std::nullopt;
+}
+
+// ---- The comparison ---------------------------------------------------------------------
+
+class CrossCheck {
+ public:
+  void Check(std::u16string_view text) {
+    ++checked_;
+    const std::optional<std::int32_t> expected = ReferenceRead(text);
+    if (expected) ++readable_;
+    const std::optional<std::int32_t> actual = ParseSpinText(text);
+    if (actual != expected && mismatches_.size() < 20) {
+      mismatches_.push_back(Printable(text) + ": ParseSpinText " + Printable(actual) +
+                            ", reference " + Printable(expected));
+    }
+    if (actual != expected) ++mismatchCount_;
+  }
+
+  // Reports the mismatches; `minReadable` guards against a generator that never reaches a number.
+  void Verify(std::size_t minReadable) const {
+    for (const std::string& m : mismatches_) ADD_FAILURE() << m;
+    EXPECT_EQ(mismatchCount_, 0U) << "of " << checked_ << " texts";
+    EXPECT_GE(readable_, minReadable) << "too few readable texts among " << checked_;
+  }
+
+ private:
+  std::size_t checked_ = 0;
+  std::size_t readable_ = 0;
+  std::size_t mismatchCount_ = 0;
+  std::vector<std::string> mismatches_;
+};
+
+void AllStrings(std::u16string_view alphabet, std::size_t maxLength, CrossCheck& check) {
+  std::u16string text;
+  std::vector<std::size_t> index;
+  check.Check(text);
+  for (std::size_t length = 1; length <= maxLength; ++length) {
+    index.assign(length, 0);
+    text.assign(length, alphabet[0]);
+    for (;;) {
+      check.Check(text);
+      std::size_t pos = 0;
+      while (pos < length && ++index[pos] == alphabet.size()) {
+        index[pos] = 0;
+        text[pos] = alphabet[0];
+        ++pos;
+      }
+      if (pos == length) break;
+      text[pos] = alphabet[index[pos]];
+    }
+  }
+}
+
+TEST(SpinTextReference, AllShortStrings) {
+  CrossCheck check;
+  // NUL, full-width one and a character whose low byte is '1' stand for "other characters".
+  const std::u16string alphabet = std::u16string(u" +-0179aAfFxX$.") + u'\0' + u"\uFF11\u0131";
+  AllStrings(alphabet, 4, check);
+  AllStrings(u" -0x$F1", 6, check);
+  check.Verify(1000);
+}
+
+TEST(SpinTextReference, RandomCharacterSoup) {
+  std::mt19937 rng(917U);
+  const std::u16string alphabet = std::u16string(u"0000111999888777aAbBcCdDeEfF  +-xX$.,gG") + u'\0';
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<std::size_t> length(1, 24);
+  CrossCheck check;
+  for (int i = 0; i < 200000; ++i) {
+    std::u16string text(length(rng), u' ');
+    for (char16_t& c : text) c = alphabet[pick(rng)];
+    check.Check(text);
+  }
+  check.Verify(100);
+}
+
+// Well-formed texts around the interesting magnitudes, some of them slightly damaged.
+TEST(SpinTextReference, GeneratedNumbersNearTheLimits) {
+  std::mt19937 rng(1991U);
+  auto chance = [&rng](unsigned percent) {
+    return std::uniform_int_distribution<unsigned>(0, 99)(rng) < percent;
+  };
+  auto upTo = [&rng](std::uint64_t n) {
+    return std::uniform_int_distribution<std::uint64_t>(0, n)(rng);
+  };
+  const std::vector<std::uint64_t> anchors = {0, 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF,
+                                              0x100000000, 999999999, 1000000000, 4294967296,
+                                              9999999999, 18446744073709551615ULL};
+  const std::vector<std::u16string> hexMarks = {u"$", u"x", u"X", u"0x", u"0X"};
+  CrossCheck check;
+  for (int i = 0; i < 200000; ++i) {
+    std::uint64_t magnitude = chance(70) ? anchors[upTo(anchors.size() - 1)] : rng();
+    if (chance(60)) magnitude += upTo(4) - 2;  // wraps harmlessly near 0 and 2^64
+    if (chance(20)) magnitude >>= upTo(63);
+
+    std::u16string text(upTo(2), u' ');
+    if (chance(60)) text += chance(50) ? u'-' : u'+';
+    const bool hex = chance(50);
+    if (hex) text += hexMarks[upTo(hexMarks.size() - 1)];
+    text.append(chance(25) ? upTo(3) : 0, u'0');
+
+    const bool upper = chance(50);
+    std::string digits;
+    do {
+      const auto d = static_cast<unsigned>(hex ? magnitude % 16 : magnitude % 10);
+      digits += "0123456789abcdef"[d];
+      if (upper && d >= 10) digits.back() = static_cast<char>(digits.back() - 0x20);
+      magnitude = hex ? magnitude / 16 : magnitude / 10;
+    } while (magnitude != 0);
+    std::reverse(digits.begin(), digits.end());
+    for (const char c : digits) text += static_cast<char16_t>(c);
+
+    if (chance(10)) {
+      const std::u16string damage = std::u16string(u" +-.x$0g") + u'\0';
+      text.insert(text.begin() + static_cast<std::ptrdiff_t>(upTo(text.size())),
+                  damage[upTo(damage.size() - 1)]);
+    }
+    check.Check(text);
+  }
+  check.Verify(50000);
+}
+
+}  // namespace
+}  // namespace qx917::ui
