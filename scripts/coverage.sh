@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Line and branch coverage of the calculation core and of the spin field's text reading, from
+# their unit tests. Prints gcovr's tables; HTML goes to build/coverage/html/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/coverage"
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="--coverage -O0" -DCMAKE_EXE_LINKER_FLAGS="--coverage" \
+  -DQX917_BUILD_GUI=OFF -DQX917_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build"
+find "$build" -name '*.gcda' -delete
+ctest --test-dir "$build" -j2 --output-on-failure -L '' -R '' >/dev/null
+
+filters=(--filter "$root/calc/" --filter "$root/ui/common/spin_rules.cpp")
+common=(--root "$root" --object-directory "$build" "${filters[@]}"
+        --exclude-throw-branches --exclude-unreachable-branches)
+echo "== line coverage"
+gcovr "${common[@]}" --txt
+echo "== branch coverage"
+gcovr "${common[@]}" --txt --branches
+mkdir -p "$build/html"
+gcovr "${common[@]}" --html-details "$build/html/index.html" >/dev/null
