@@ -4,8 +4,9 @@ set(QX917_COMPANY_NAME "QX917 Tools" CACHE STRING "Maker shown in version resour
 set(QX917_LEGAL_COPYRIGHT "Copyright (C) 2026 QX917 Tools" CACHE STRING "Copyright line")
 set(QX917_CONTACT_EMAIL "qx917calc@example.invalid" CACHE STRING "Maker's contact address for packages")
 set(QX917_APP_NAME "QX917 Calculator" CACHE STRING "Name shown in menus and software centres")
-# Reverse-DNS id: names the desktop entry, the metainfo, the icons and the Wayland app id.
-set(QX917_APP_ID "io.github.qx917calc.Qx917Calc" CACHE STRING "Desktop application id")
+# Reverse-DNS id, lower case as AppStream asks: names the desktop entry, the metainfo, the
+# icons and the Wayland app id.
+set(QX917_APP_ID "io.github.qx917calc.qx917calc" CACHE STRING "Desktop application id")
 set(QX917_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX expression of the program's licence")
 set(QX917_RELEASE_DATE "2026-12-16" CACHE STRING "Release date of PROJECT_VERSION, YYYY-MM-DD")
 

@@ -3,10 +3,11 @@ set(CPACK_PACKAGE_NAME "qx917calc")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${QX917_COMPANY_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Works out the register pair PMul/PDiv of the QX917 chip from AMax, Pulsdiv and Rampdiv,\n"
-  "with the ideal ratio PIdeal and the ratio PBest that the pair gives.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Debian wants the long description in lines of at most 80 columns.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Works out the register pair PMul/PDiv of the QX917 chip from AMax, Pulsdiv\n"
+  "and Rampdiv, with the ideal ratio PIdeal and the ratio PBest that the pair\n"
+  "gives.")
 if(QX917_BUILD_GUI)
   string(APPEND CPACK_PACKAGE_DESCRIPTION
     "\nIt brings the desktop window qx917calc and the command-line tool qx917.")
