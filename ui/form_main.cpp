@@ -1,6 +1,7 @@
 #include "ui/form_main.h"
 
 #include <QFontMetrics>
+#include <QShortcut>
 
 #include <cstdint>
 
@@ -36,6 +37,9 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
   ApplyFont(font);
   EditAMax->setFocus(Qt::OtherFocusReason);
   EditAMax->selectAll();
+  // Alt+F4 closes the window; a window manager usually takes the key first, but without one
+  // (a bare X server, a kiosk session) the window has to do it itself.
+  new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
 }
 
 void TFormMain::ApplyFont(const QFont& font) {
