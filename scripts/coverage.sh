@@ -11,14 +11,15 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQX917_BUILD_GUI=OFF -DQX917_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build"
 find "$build" -name '*.gcda' -delete
-ctest --test-dir "$build" -j2 --output-on-failure -L '' -R '' >/dev/null
+rm -rf "$build/CMakeFiles/3."*/CompilerIdCXX
+ctest --test-dir "$build" -j2 --output-on-failure >/dev/null
 
 filters=(--filter "$root/calc/" --filter "$root/ui/common/spin_rules.cpp")
-common=(--root "$root" --object-directory "$build" "${filters[@]}"
+common=(--root "$root" "${filters[@]}"
         --exclude-throw-branches --exclude-unreachable-branches)
 echo "== line coverage"
-gcovr "${common[@]}" --txt
+gcovr "$build" "${common[@]}" --txt
 echo "== branch coverage"
-gcovr "${common[@]}" --txt --branches
+gcovr "$build" "${common[@]}" --branches --txt
 mkdir -p "$build/html"
-gcovr "${common[@]}" --html-details "$build/html/index.html" >/dev/null
+gcovr "$build" "${common[@]}" --html-details "$build/html/index.html" >/dev/null

@@ -84,7 +84,10 @@ TEST(RealTextSeparator, IsTheGivenCharacter) {
   EXPECT_EQ(RealToText(7.8125, U','), "7,8125");
   EXPECT_EQ(RealToText(0x1p-20, U','), "9,5367431640625E-7");
   EXPECT_EQ(RealToText(131008.0, U','), "131008");
-  EXPECT_EQ(RealToText(0.5, U'\u066B'), "0\u066B5");  // Arabic decimal separator, in UTF-8
+  // Encoded as UTF-8, in two, three and four bytes.
+  EXPECT_EQ(RealToText(0.5, U'\u066B'), "0\xD9\xAB" "5");
+  EXPECT_EQ(RealToText(0.5, U'\u2396'), "0\xE2\x8E\x96" "5");
+  EXPECT_EQ(RealToText(0.5, U'\U0001D7CE'), "0\xF0\x9D\x9F\x8E" "5");
   EXPECT_EQ(RealToText(0.5, static_cast<char32_t>(0xD800)), "0.5");  // not a character
 }
 
