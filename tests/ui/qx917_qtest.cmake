@@ -1,6 +1,5 @@
 # qx917_add_qtest(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
 # One Qt Test executable, run by CTest on Qt's offscreen platform unless ENVIRONMENT says otherwise.
-include_guard(GLOBAL)
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 function(qx917_add_qtest name)
