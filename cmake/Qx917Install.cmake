@@ -135,6 +135,7 @@ if(QX917_BUILD_GUI)
     QX917_RC_FILE "${QX917_WINDOWS_RC}"
     QX917_ICON_FILE "${QX917_WINDOWS_ICON}")
   if(WIN32 AND TARGET qx917calc)
+    enable_language(RC)
     target_sources(qx917calc PRIVATE "${QX917_WINDOWS_RC}")
     add_dependencies(qx917calc qx917_windows_resources)
   endif()
