@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <qx917/build_info.h>
+
 #include "app/display_check.h"
 #include "app/program_name.h"
 #include "ui/application.h"
@@ -28,6 +30,8 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   char* qtArgv[] = {argv0 != nullptr ? argv[0] : fallbackName, nullptr};
   qx917::ui::TApplication application(qtArgc, qtArgv, title);
+  // Wayland finds the window's icon through the desktop entry of this name.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(qx917::build_info::kAppId));
 
   qx917::ui::LoadFormFontFile();
   qx917::ui::TNumberFormat numberFormat;

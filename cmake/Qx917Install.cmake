@@ -143,6 +143,8 @@ endif()
 
 # ---- Programs and the man page ----
 if(TARGET qx917calc)
+  # The window names its desktop entry (QGuiApplication::setDesktopFileName) by kAppId.
+  target_link_libraries(qx917calc PRIVATE qx917::build_info)
   install(TARGETS qx917calc RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
 if(TARGET qx917)
