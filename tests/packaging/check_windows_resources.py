@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Compiles qx917calc.rc with MinGW's windres into a resource-only DLL and reads it back the way
 Windows does: the version block with its strings and the icon group with its images."""
 
