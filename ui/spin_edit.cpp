@@ -107,8 +107,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 void TSpinEdit::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   enteredByMouse_ = reason == Qt::MouseFocusReason;
-  // QLineEdit selects on its own for some reasons only; the selection is decided here.
-  QFocusEvent neutral(QEvent::FocusIn, reason == Qt::MouseFocusReason ? reason : Qt::OtherFocusReason);
+  // QLineEdit selects on its own for the keyboard reasons only; AutoSelect decides here.
+  const bool selectsByItself =
+      reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+  QFocusEvent neutral(QEvent::FocusIn, selectsByItself ? Qt::OtherFocusReason : reason);
   QLineEdit::focusInEvent(&neutral);
   // Re-activating the window or closing a popup gives the focus back; that is no entry.
   const bool entry = reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
