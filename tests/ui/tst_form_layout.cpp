@@ -181,6 +181,38 @@ class TestFormLayout : public QObject {
     }
   }
 
+  void fontFollowsTheScreenDensity_data() {
+    QTest::addColumn<double>("density");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("96 dpi -> 11 px") << 96.0 << 11;
+    QTest::newRow("144 dpi -> 17 px") << 144.0 << 17;
+    QTest::newRow("192 dpi -> 22 px") << 192.0 << 22;
+  }
+  void fontFollowsTheScreenDensity() {
+    QFETCH(double, density);
+    QFETCH(int, pixels);
+    const QFont font = qx917::ui::FormFont(density);
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pixelSize(), pixels);
+  }
+
+  // The longest texts do not fit the stored width; the whole text stays reachable.
+  void cutResultTextIsInTheToolTip() {
+    FormUnderTest form;
+    QVERIFY(form.Show());
+    form->EditAMax->setText(QStringLiteral("2047"));
+    form->EditRampdiv->setText(QStringLiteral("13"));
+    form->BtnCalcClick();
+    const QString ideal = QStringLiteral("0.00195217132568359");
+    QCOMPARE(form->StaticQIdeal->Text(), ideal);
+    QVERIFY(form->StaticQIdeal->fontMetrics().horizontalAdvance(ideal) > form->StaticQIdeal->contentsRect().width());
+    QCOMPARE(form->StaticQIdeal->toolTip(), ideal);
+    QCOMPARE(form->StaticQBest->toolTip(), QString());  // "-1" fits
+    form->EditRampdiv->setText(QStringLiteral("0"));
+    form->BtnCalcClick();
+    QCOMPARE(form->StaticQIdeal->toolTip(), QString());  // "15.9921875" fits
+  }
+
   void screenReaderNamesAndValues_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
