@@ -12,7 +12,8 @@ namespace qx917::ui {
 //  - Enter or Return without Shift, Ctrl or Alt while it has the focus,
 //  - its access key typed plainly ('c' or 'C' for "&Calculate") while it has the focus,
 //  - Alt+access key, with or without Shift, anywhere in its window: at once, and the
-//    focus stays where it is.
+//    focus stays where it is (the Shift variant follows the caption the button has when it
+//    is polished or shown).
 // Never a default or cancel button. Click() is delivered as an event of its own, so that an
 // exception out of a handler reaches the application's notify() without unwinding Qt's
 // mouse and key handling.
