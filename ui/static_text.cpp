@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+
+#include <algorithm>
 #include <QStyle>
 
 namespace qx917::ui {
@@ -48,6 +50,7 @@ TStaticText::TStaticText(QWidget* parent) : QFrame(parent) {
 void TStaticText::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  FitText();
   UpdateToolTip();
   update();
   QAccessibleValueChangeEvent changed(this, text_);
@@ -64,12 +67,45 @@ void TStaticText::paintEvent(QPaintEvent* event) {
 
 void TStaticText::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
+  if (!fitting_) storedWidth_ = width();
   UpdateToolTip();
 }
 
 void TStaticText::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
-  if (event->type() == QEvent::FontChange) UpdateToolTip();
+  if (event->type() == QEvent::FontChange) {
+    FitText();
+    UpdateToolTip();
+  }
+}
+
+void TStaticText::FitText() {
+  // Any width this did not set came from the layout (its resize event may still be pending).
+  if (width() != fittedWidth_) storedWidth_ = width();
+  const int frame = width() - contentsRect().width();
+  const int needed = fontMetrics().horizontalAdvance(text_) + frame;
+  const int target = std::max(storedWidth_, std::min(needed, FreeWidthToTheRight()));
+  if (target == width()) return;
+  fitting_ = true;
+  resize(target, height());
+  fitting_ = false;
+  fittedWidth_ = target;
+}
+
+// Up to the nearest sibling on the same rows to the right, or the parent's edge.
+int TStaticText::FreeWidthToTheRight() const {
+  const QWidget* parent = parentWidget();
+  if (parent == nullptr) return width();
+  constexpr int kGap = 2;
+  int right = parent->width() - kGap;
+  for (const QObject* child : parent->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (sibling == nullptr || sibling == this || sibling->isWindow()) continue;
+    const QRect r = sibling->geometry();
+    const bool sameRows = r.top() <= geometry().bottom() && r.bottom() >= geometry().top();
+    if (sameRows && r.left() >= x() + storedWidth_) right = std::min(right, r.left() - kGap);
+  }
+  return right - x();
 }
 
 void TStaticText::UpdateToolTip() {

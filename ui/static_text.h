@@ -6,9 +6,11 @@
 
 namespace qx917::ui {
 
-// Left- and top-aligned single line; text wider than the field is cut at its edge (the full
-// text stays available as the tool tip and to screen readers). A screen reader names the
-// field after the label whose buddy it is and reads the text as its value.
+// Left- and top-aligned single line at its stored size. A text too wide for it widens the field
+// into the free space to its right, so that no digit of a result is ever hidden; a shorter text
+// gives the stored size back. Only when even that space is too small is the text cut, and then
+// it stays whole in the tool tip. A screen reader names the field after the label whose buddy
+// it is and reads the text as its value.
 class TStaticText : public QFrame {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -25,9 +27,14 @@ class TStaticText : public QFrame {
   void changeEvent(QEvent* event) override;
 
  private:
+  void FitText();
+  int FreeWidthToTheRight() const;
   void UpdateToolTip();
 
   QString text_;
+  int storedWidth_ = 0;  // the width the layout gave, which fitting never goes below
+  int fittedWidth_ = -1;  // the width this last gave itself
+  bool fitting_ = false;
 };
 
 }  // namespace qx917::ui

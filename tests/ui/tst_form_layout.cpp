@@ -196,21 +196,44 @@ class TestFormLayout : public QObject {
     QCOMPARE(font.pixelSize(), pixels);
   }
 
-  // The longest texts do not fit the stored width; the whole text stays reachable.
-  void cutResultTextIsInTheToolTip() {
+  // The longest results are wider than the stored fields: a field widens into the free space
+  // to its right rather than hide a digit, and gives the stored width back afterwards.
+  void longResultWidensItsField_data() {
+    QTest::addColumn<QString>("amax");
+    QTest::addColumn<QString>("rampdiv");
+    QTest::addColumn<QString>("ideal");
+    QTest::addColumn<QString>("best");
+    QTest::newRow("2047, 0, 13 -> 0.00195217132568359, -1") << "2047" << "13" << "0.00195217132568359" << "-1";
+    QTest::newRow("2047, 0, 12 -> 0.00390434265136719, 0.0038909912109375")
+        << "2047" << "12" << "0.00390434265136719" << "0.0038909912109375";
+  }
+  void longResultWidensItsField() {
+    QFETCH(QString, amax);
+    QFETCH(QString, rampdiv);
+    QFETCH(QString, ideal);
+    QFETCH(QString, best);
     FormUnderTest form;
     QVERIFY(form.Show());
-    form->EditAMax->setText(QStringLiteral("2047"));
-    form->EditRampdiv->setText(QStringLiteral("13"));
+    form->EditAMax->setText(amax);
+    form->EditRampdiv->setText(rampdiv);
     form->BtnCalcClick();
-    const QString ideal = QStringLiteral("0.00195217132568359");
     QCOMPARE(form->StaticQIdeal->Text(), ideal);
-    QVERIFY(form->StaticQIdeal->fontMetrics().horizontalAdvance(ideal) > form->StaticQIdeal->contentsRect().width());
-    QCOMPARE(form->StaticQIdeal->toolTip(), ideal);
-    QCOMPARE(form->StaticQBest->toolTip(), QString());  // "-1" fits
+    QCOMPARE(form->StaticQBest->Text(), best);
+    for (qx917::ui::TStaticText* field : {form->StaticQIdeal, form->StaticQBest}) {
+      QVERIFY2(field->fontMetrics().horizontalAdvance(field->Text()) <= field->contentsRect().width(),
+               qPrintable(field->objectName()));
+      QCOMPARE(field->toolTip(), QString());
+      QVERIFY(field->geometry().right() < form->width());
+    }
+    // StaticQBest shares its rows with LblPMul and StaticPMul and must stay clear of them.
+    QVERIFY(!form->StaticQBest->geometry().intersects(form->LblPMul->geometry()));
+    QVERIFY(!form->StaticQBest->geometry().intersects(form->StaticPMul->geometry()));
+
+    form->EditAMax->setText(QStringLiteral("1000"));
     form->EditRampdiv->setText(QStringLiteral("0"));
     form->BtnCalcClick();
-    QCOMPARE(form->StaticQIdeal->toolTip(), QString());  // "15.9921875" fits
+    QCOMPARE(form->StaticQIdeal->geometry(), QRect(184, 16, 105, 17));
+    QCOMPARE(form->StaticQBest->geometry(), QRect(184, 72, 105, 17));
   }
 
   void screenReaderNamesAndValues_data() {
