@@ -88,7 +88,9 @@ TEST(RealTextSeparator, IsTheGivenCharacter) {
   EXPECT_EQ(RealToText(0.5, U'\u066B'), "0\xD9\xAB" "5");
   EXPECT_EQ(RealToText(0.5, U'\u2396'), "0\xE2\x8E\x96" "5");
   EXPECT_EQ(RealToText(0.5, U'\U0001D7CE'), "0\xF0\x9D\x9F\x8E" "5");
-  EXPECT_EQ(RealToText(0.5, static_cast<char32_t>(0xD800)), "0.5");  // not a character
+  // Not characters: a surrogate and a value beyond Unicode fall back to '.'.
+  EXPECT_EQ(RealToText(0.5, static_cast<char32_t>(0xD800)), "0.5");
+  EXPECT_EQ(RealToText(0.5, static_cast<char32_t>(0x110000)), "0.5");
 }
 
 TEST(DecimalSeparator, FromTheLocaleItem) {
@@ -97,6 +99,7 @@ TEST(DecimalSeparator, FromTheLocaleItem) {
   EXPECT_EQ(qx917::DecimalSeparatorFor(U""), U'.');
   EXPECT_EQ(qx917::DecimalSeparatorFor(U",,"), U'.');
   EXPECT_EQ(qx917::DecimalSeparatorFor(U"\u066B"), U'\u066B');
+  EXPECT_EQ(qx917::DecimalSeparatorFor(std::u32string(1, static_cast<char32_t>(0xDC00))), U'.');
 }
 
 TEST(IntegerText, HasNoPaddingOrGrouping) {
