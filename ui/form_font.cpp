@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-#include "ui/layout_scale.h"
+#include "ui/common/layout_scale.h"
 
 namespace qx917::ui {
 

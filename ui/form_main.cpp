@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "calc/pmulpdiv.h"
-#include "ui/layout_scale.h"
+#include "ui/common/layout_scale.h"
 #include "ui/number_format.h"
 
 namespace qx917::ui {

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/spin_repeat.h"
+#include "ui/common/spin_repeat.h"
 
 namespace qx917::ui {
 

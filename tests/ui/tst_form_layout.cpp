@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "ui/layout_scale.h"
+#include "ui/common/layout_scale.h"
 #include "ui_test_support.h"
 
 using qx917::test::FormUnderTest;

@@ -2,8 +2,8 @@
 // layout's scaling.
 #include <QTest>
 
-#include "ui/layout_scale.h"
-#include "ui/spin_repeat.h"
+#include "ui/common/layout_scale.h"
+#include "ui/common/spin_repeat.h"
 
 using qx917::ui::SpinArrow;
 using qx917::ui::SpinRepeat;

@@ -1,4 +1,4 @@
-#include "ui/layout_scale.h"
+#include "ui/common/layout_scale.h"
 
 #include <cmath>
 #include <cstdint>

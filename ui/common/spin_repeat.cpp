@@ -1,4 +1,4 @@
-#include "ui/spin_repeat.h"
+#include "ui/common/spin_repeat.h"
 
 namespace qx917::ui {
 
