@@ -53,7 +53,7 @@ bool TBitBtn::event(QEvent* event) {
   }
   switch (event->type()) {
     case QEvent::Shortcut:
-      // Qt would move the focus here and click 100 ms later; the original clicks at once.
+      // Qt would move the focus here and click 100 ms later; the command runs at once instead.
       if (isEnabled()) click();
       return true;
     case QEvent::Polish:

@@ -1,4 +1,4 @@
-// TLabel: a caption that sizes itself to its text, as the original's AutoSize labels do.
+// TLabel: a caption that sizes itself to its text, so no font can cut it.
 #pragma once
 
 #include <QLabel>

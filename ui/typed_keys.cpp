@@ -10,7 +10,7 @@ std::u32string TypedCharacters(const QKeyEvent& event) {
   const bool alt = mods.testFlag(Qt::AltModifier);
   const int key = event.key();
 
-  // Ctrl+Alt is AltGr on the original platform and types the composed character.
+  // Ctrl+Alt is AltGr on Windows keyboards and types the composed character.
   if (alt && !ctrl) return {};  // a menu or access key, not text
   if (ctrl && !alt) {
     // Ctrl+letter types the letter's control code; Qt reports the plain letter on some platforms.

@@ -1,4 +1,4 @@
-// Which characters a key press types into an edit field, the way the original platform
+// Which characters a key press types into an edit field, the way Windows
 // delivers them: only printable text and the control characters of Backspace, Enter,
 // Escape and Ctrl+letter count; navigation keys, Delete and Alt combinations type nothing.
 #pragma once
