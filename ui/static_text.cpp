@@ -67,7 +67,7 @@ void TStaticText::paintEvent(QPaintEvent* event) {
 
 void TStaticText::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  if (!fitting_) storedWidth_ = width();
+  if (width() != fittedWidth_) storedWidth_ = width();
   UpdateToolTip();
 }
 
@@ -86,10 +86,8 @@ void TStaticText::FitText() {
   const int needed = fontMetrics().horizontalAdvance(text_) + frame;
   const int target = std::max(storedWidth_, std::min(needed, FreeWidthToTheRight()));
   if (target == width()) return;
-  fitting_ = true;
-  resize(target, height());
-  fitting_ = false;
   fittedWidth_ = target;
+  resize(target, height());
 }
 
 // Up to the nearest sibling on the same rows to the right, or the parent's edge.

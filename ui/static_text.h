@@ -34,7 +34,6 @@ class TStaticText : public QFrame {
   QString text_;
   int storedWidth_ = 0;  // the width the layout gave, which fitting never goes below
   int fittedWidth_ = -1;  // the width this last gave itself
-  bool fitting_ = false;
 };
 
 }  // namespace qx917::ui
