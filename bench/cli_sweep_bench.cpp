@@ -10,14 +10,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "calc/input_ranges.h"
 #include "calc/pmulpdiv.h"
 #include "cli/io.h"
 #include "cli/sweep.h"
 
 namespace {
 
-using qx917::cli::kSweepAMaxLast;
-using qx917::cli::kSweepDivLast;
+using qx917::kAMaxRange;
+using qx917::kPulsdivRange;
+using qx917::kRampdivRange;
 
 void BM_SweepIntoNullSink(benchmark::State& state) {
   qx917::cli::NullSink sink;
@@ -30,9 +32,9 @@ BENCHMARK(BM_SweepIntoNullSink)->Unit(benchmark::kMillisecond);
 // The core alone over the same inputs, without any text.
 void BM_SweepCoreOnly(benchmark::State& state) {
   for (auto _ : state) {
-    for (std::int32_t amax = 0; amax <= kSweepAMaxLast; ++amax) {
-      for (std::int32_t p = 0; p <= kSweepDivLast; ++p) {
-        for (std::int32_t r = 0; r <= kSweepDivLast; ++r) {
+    for (std::int32_t amax = kAMaxRange.Min; amax <= kAMaxRange.Max; ++amax) {
+      for (std::int32_t p = kPulsdivRange.Min; p <= kPulsdivRange.Max; ++p) {
+        for (std::int32_t r = kRampdivRange.Min; r <= kRampdivRange.Max; ++r) {
           benchmark::DoNotOptimize(qx917::CalcPMulPDiv(amax, p, r));
         }
       }
@@ -44,9 +46,9 @@ BENCHMARK(BM_SweepCoreOnly)->Unit(benchmark::kMillisecond);
 // The two RealToText calls per line of the sweep, on the sweep's own values.
 void BM_SweepRealToTextOnly(benchmark::State& state) {
   std::vector<qx917::TPMulPDivResult> results;
-  for (std::int32_t amax = 0; amax <= kSweepAMaxLast; ++amax) {
-    for (std::int32_t p = 0; p <= kSweepDivLast; ++p) {
-      for (std::int32_t r = 0; r <= kSweepDivLast; ++r) {
+  for (std::int32_t amax = kAMaxRange.Min; amax <= kAMaxRange.Max; ++amax) {
+    for (std::int32_t p = kPulsdivRange.Min; p <= kPulsdivRange.Max; ++p) {
+      for (std::int32_t r = kRampdivRange.Min; r <= kRampdivRange.Max; ++r) {
         results.push_back(qx917::CalcPMulPDiv(amax, p, r));
       }
     }

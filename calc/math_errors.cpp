@@ -6,4 +6,13 @@ EOverflow::EOverflow() : EMathError("Gleitkommaüberlauf") {}
 EInvalidOp::EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
 EZeroDivide::EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
 
+std::string ErrorDisplayText(std::string_view message) {
+  std::string text(message);
+  // Compared as a byte, so any UTF-8 sequence's last byte (>= 0x80) also gets the full stop.
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    text += '.';
+  }
+  return text;
+}
+
 }  // namespace qx917

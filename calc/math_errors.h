@@ -2,6 +2,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace qx917 {
 
@@ -29,5 +31,11 @@ class EZeroDivide : public EMathError {
  public:
   EZeroDivide();
 };
+
+// The text an error message is shown with: the message with "." appended when it is not empty
+// and its last code unit is greater than '.'. UTF-8 in and out.
+// ErrorDisplayText("Gleitkommaüberlauf") == "Gleitkommaüberlauf."; ErrorDisplayText("Done.") ==
+// "Done."; ErrorDisplayText("") == "".
+std::string ErrorDisplayText(std::string_view message);
 
 }  // namespace qx917

@@ -1,5 +1,7 @@
 #include "cli/output_format.h"
 
+#include "calc/math_errors.h"
+
 #include <charconv>
 
 namespace qx917::cli {
@@ -64,8 +66,8 @@ std::string FormatReport(const TPMulPDivResult& result) {
 }
 
 std::string FormatMathError(std::string_view message) {
-  std::string text(message);
-  text += ".\n";
+  std::string text = ErrorDisplayText(message);
+  text += '\n';
   return text;
 }
 

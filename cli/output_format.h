@@ -29,7 +29,7 @@ void AppendCsvError(std::string& out, const TInputs& inputs, std::string_view me
 // The single-run report: "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n".
 std::string FormatReport(const TPMulPDivResult& result);
 
-// The single-run error line: the core's message, ".", newline.
+// The single-run error line: ErrorDisplayText of the core's message, then a newline.
 std::string FormatMathError(std::string_view message);
 
 }  // namespace qx917::cli

@@ -1,7 +1,9 @@
 #include "cli/sweep.h"
 
+#include <cstdint>
 #include <string>
 
+#include "calc/input_ranges.h"
 #include "calc/pmulpdiv.h"
 #include "cli/output_format.h"
 
@@ -18,9 +20,9 @@ bool WriteSweep(ByteSink& out) {
   buffer.reserve(kChunkBytes + kChunkBytes / 4);  // one AMax block past the mark still fits
   buffer += kCsvHeader;
   RealTextCache reals;
-  for (std::int32_t amax = 0; amax <= kSweepAMaxLast; ++amax) {
-    for (std::int32_t pulsdiv = 0; pulsdiv <= kSweepDivLast; ++pulsdiv) {
-      for (std::int32_t rampdiv = 0; rampdiv <= kSweepDivLast; ++rampdiv) {
+  for (std::int32_t amax = kAMaxRange.Min; amax <= kAMaxRange.Max; ++amax) {
+    for (std::int32_t pulsdiv = kPulsdivRange.Min; pulsdiv <= kPulsdivRange.Max; ++pulsdiv) {
+      for (std::int32_t rampdiv = kRampdivRange.Min; rampdiv <= kRampdivRange.Max; ++rampdiv) {
         const TInputs inputs{amax, pulsdiv, rampdiv};
         // The core promises not to throw in this range; should that ever break, the line
         // says so instead of the sweep dying halfway.

@@ -43,7 +43,7 @@ function(qx917_rc_string out value)
 endfunction()
 
 # ---- Desktop entry, metainfo and icons (the window program's) ----
-if(QX917_BUILD_GUI)
+if(QX917_WITH_QT OR QX917_WITH_WIN32)
   qx917_require_program(QX917_RSVG_CONVERT rsvg-convert librsvg2-bin)
 
   foreach(var APP_NAME COMPANY_NAME LICENSE)
@@ -74,15 +74,17 @@ if(QX917_BUILD_GUI)
   endforeach()
   add_custom_target(qx917_desktop_icons ALL DEPENDS ${icon_pngs})
 
-  install(FILES "${desktop_file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-  install(FILES "${metainfo_file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-  foreach(size IN LISTS QX917_ICON_SIZES)
-    install(FILES "${QX917_ICON_PNG_${size}}"
-      DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
-  endforeach()
-  install(FILES "${QX917_ICON_SVG}"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
-    RENAME "${QX917_APP_ID}.svg")
+  if(QX917_WITH_QT)
+    install(FILES "${desktop_file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${metainfo_file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    foreach(size IN LISTS QX917_ICON_SIZES)
+      install(FILES "${QX917_ICON_PNG_${size}}"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+    endforeach()
+    install(FILES "${QX917_ICON_SVG}"
+      DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+      RENAME "${QX917_APP_ID}.svg")
+  endif()
 
   # ---- Windows version resource and icon ----
   # Built on every platform: the .rc is compiled into qx917calc.exe on Windows and checked by a

@@ -8,7 +8,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Works out the register pair PMul/PDiv of the QX917 chip from AMax, Pulsdiv\n"
   "and Rampdiv, with the ideal ratio PIdeal and the ratio PBest that the pair\n"
   "gives.")
-if(QX917_BUILD_GUI)
+if(QX917_WITH_QT)
   string(APPEND CPACK_PACKAGE_DESCRIPTION
     "\nIt brings the desktop window qx917calc and the command-line tool qx917.")
 else()
@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 # The library dependencies come from the binaries themselves.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(QX917_BUILD_GUI)
+if(QX917_WITH_QT)
   # The window is laid out for the MS Sans Serif re-creation in fonts-wine and falls back to
   # another font without it.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")

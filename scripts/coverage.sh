@@ -8,7 +8,7 @@ build="$root/build/coverage"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="--coverage -O0" -DCMAKE_EXE_LINKER_FLAGS="--coverage" \
-  -DQX917_BUILD_GUI=OFF -DQX917_BUILD_BENCHMARKS=OFF >/dev/null
+  -DQX917_FRONT_ENDS= -DQX917_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build"
 find "$build" -name '*.gcda' -delete
 rm -rf "$build/CMakeFiles/3."*/CompilerIdCXX

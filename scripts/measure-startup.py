@@ -74,7 +74,7 @@ def main():
     args = parser.parse_args()
 
     programs = [
-        ("qx917calc", os.path.join(args.build, "app", "qx917calc"), "QX917 PMul/PDiv Calculation"),
+        ("qx917calc", os.path.join(args.build, "app", "qt", "qx917calc"), "QX917 PMul/PDiv Calculation"),
         ("bare Qt", os.path.join(args.build, "bench", "startup", "bare_qt_window"), "Bare Qt window"),
     ]
     server, x, name = start_xvfb()

@@ -3,4 +3,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" default
-exec "$root/build/default/app/qx917calc"
+exec "$root/build/default/app/qt/qx917calc"

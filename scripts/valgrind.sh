@@ -15,7 +15,7 @@ echo "valgrind: qx917 --sweep"
 grep -E 'ERROR SUMMARY|definitely lost' "$logs/sweep.log"
 
 echo "valgrind: qx917calc start, calculate, close"
-export QX917_APP="$build/app/qx917calc" QX917_LOG="$logs/window.log" QX917_MEMCHECK="${memcheck[*]}"
+export QX917_APP="$build/app/qt/qx917calc" QX917_LOG="$logs/window.log" QX917_MEMCHECK="${memcheck[*]}"
 xvfb-run -a -s "-screen 0 640x480x24" bash -c '
   set -euo pipefail
   $QX917_MEMCHECK --log-file="$QX917_LOG" "$QX917_APP" &

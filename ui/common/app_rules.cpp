@@ -1,5 +1,7 @@
 #include "ui/common/app_rules.h"
 
+#include "calc/math_errors.h"
+
 namespace qx917::ui {
 namespace {
 
@@ -14,12 +16,7 @@ constexpr char16_t ToLowerLatin1(char16_t c) noexcept {
 }  // namespace
 
 std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  // Compared as a byte, so any UTF-8 sequence's last byte (>= 0x80) also gets the full stop.
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
-    text += '.';
-  }
-  return text;
+  return ErrorDisplayText(message);
 }
 
 std::u16string ApplicationTitle(std::u16string_view executableFileName) {

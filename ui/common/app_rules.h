@@ -6,8 +6,7 @@
 
 namespace qx917::ui {
 
-// The error box's text: the message with "." appended when it is not empty and its last
-// code unit is greater than '.'. ErrorBoxText("Gleitkommaüberlauf") == "Gleitkommaüberlauf.";
+// The error box's text: ErrorDisplayText (calc/math_errors.h) of the message. ErrorBoxText("Gleitkommaüberlauf") == "Gleitkommaüberlauf.";
 // ErrorBoxText("Done.") == "Done."; ErrorBoxText("") == "". UTF-8 in and out.
 std::string ErrorBoxText(std::string_view message);
 

@@ -1,0 +1,46 @@
+// qx917calc: the QX917 PMul/PDiv calculator's window program.
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <qx917/build_info.h>
+
+#include "app/qt/display_check.h"
+#include "app/qt/program_name.h"
+#include "ui/qt/application.h"
+#include "ui/common/app_rules.h"
+#include "ui/qt/form_font.h"
+#include "ui/qt/form_main.h"
+#include "ui/qt/number_format.h"
+
+int main(int argc, char* argv[]) {
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
+  if (!qx917::app::HasDisplay([](const char* name) { return std::getenv(name); })) {
+    // Qt would abort with a long complaint; one line says it.
+    std::fputs(qx917::app::NoDisplayMessage("qx917calc").c_str(), stderr);
+    return EXIT_FAILURE;
+  }
+  const QString title =
+      QString::fromStdU16String(qx917::ui::ApplicationTitle(qx917::app::ExecutableFileName(argv0)));
+
+  // The program takes no arguments: Qt sees the program name only, so no option can change it.
+  static char fallbackName[] = "qx917calc";
+  int qtArgc = 1;
+  char* qtArgv[] = {argv0 != nullptr ? argv[0] : fallbackName, nullptr};
+  qx917::qt::TApplication application(qtArgc, qtArgv, title);
+  // Wayland finds the window's icon through the desktop entry of this name.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(qx917::build_info::kAppId));
+
+  qx917::qt::LoadFormFontFile();
+  qx917::qt::TNumberFormat numberFormat;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  qx917::qt::TFormMain FormMain(numberFormat, qx917::qt::FormFont(screen ? screen->logicalDotsPerInchY() : 96.0));
+
+  // There is no show command on this platform to honour: the window always shows normally,
+  // at the window system's default place.
+  FormMain.show();
+  FormMain.activateWindow();
+  return application.exec();
+}

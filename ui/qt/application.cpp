@@ -1,0 +1,35 @@
+#include "ui/qt/application.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+
+#include "ui/qt/error_box.h"
+
+namespace qx917::qt {
+
+TApplication::TApplication(int& argc, char** argv, const QString& title) : QApplication(argc, argv), title_(title) {
+  // Not the display name: Qt would append that to every window caption.
+  setApplicationName(title_);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+  }
+  return false;
+}
+
+void TApplication::ReportError(const char* message) {
+  const QPointer<QWidget> window = activeWindow();
+  const QPointer<QWidget> focus = focusWidget();
+  ShowErrorBox(window, title_, message);
+  // Without a window manager nothing gives the window the focus back when the box goes.
+  if (window) window->activateWindow();
+  if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace qx917::qt

@@ -1,0 +1,29 @@
+// TApplication: the application object; reports every error raised while an event is handled.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+namespace qx917::qt {
+
+// An exception out of an event handler does not end the program: notify() catches it,
+// shows the standard error box titled Title(), then re-activates the window that was active
+// and gives its focus back to the widget that had it.
+class TApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  // `title` becomes the application name too; argc and argv must outlive the object.
+  TApplication(int& argc, char** argv, const QString& title);
+
+  const QString& Title() const noexcept { return title_; }
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  void ReportError(const char* message);
+
+  QString title_;
+};
+
+}  // namespace qx917::qt

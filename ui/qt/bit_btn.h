@@ -1,0 +1,41 @@
+// TBitBtn: the command button.
+#pragma once
+
+#include <QKeySequence>
+#include <QPushButton>
+
+namespace qx917::qt {
+
+// Click() is emitted for each of these, and for nothing else:
+//  - a left click (press and release over the button; the press takes the focus),
+//  - Space pressed and released while it has the focus,
+//  - Enter or Return without Shift, Ctrl or Alt while it has the focus,
+//  - its access key typed plainly ('c' or 'C' for "&Calculate") while it has the focus,
+//  - Alt+access key, with or without Shift, anywhere in its window: at once, and the
+//    focus stays where it is (the Shift variant follows the caption the button has when it
+//    is polished or shown).
+// Never a default or cancel button. Click() is delivered as an event of its own, so that an
+// exception out of a handler reaches the application's notify() without unwinding Qt's
+// mouse and key handling.
+class TBitBtn : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit TBitBtn(QWidget* parent = nullptr);
+
+ signals:
+  void Click();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void DeliverClick();
+  void GrabShiftedAccessKey();
+
+  QKeySequence shiftedAccessKey_;
+  int shiftedAccessKeyId_ = 0;
+};
+
+}  // namespace qx917::qt

@@ -1,0 +1,16 @@
+// The application's standard error box.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+class QWidget;
+
+namespace qx917::qt {
+
+// Shows a modal box with the stop icon and an OK button, titled `title`, whose text is
+// ErrorBoxText(message) (UTF-8), and returns when the user has closed it.
+void ShowErrorBox(QWidget* parent, const QString& title, std::string_view message);
+
+}  // namespace qx917::qt

@@ -1,0 +1,141 @@
+#include "ui/qt/form_main.h"
+
+#include <QFontMetrics>
+#include <QShortcut>
+
+#include <cstdint>
+
+#include <array>
+#include <string>
+
+#include "ui/common/calc_command.h"
+#include "ui/common/form_layout.h"
+#include "ui/common/layout_scale.h"
+#include "ui/qt/number_format.h"
+
+namespace qx917::qt {
+
+namespace {
+
+// A dialog frame: fixed size, a close box only, no icon in the caption.
+constexpr Qt::WindowFlags kFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+QRect Scaled(const QRect& stored, int textHeight) {
+  return {ui::ScaledLength(stored.x(), textHeight), ui::ScaledLength(stored.y(), textHeight),
+          ui::ScaledLength(stored.width(), textHeight), ui::ScaledLength(stored.height(), textHeight)};
+}
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* parent)
+    : QWidget(parent, kFrame), format_(format) {
+  CreateComponents();
+  for (TSpinEdit* field : {EditAMax, EditPulsdiv, EditRampdiv}) field->SetNumberFormat(&format_);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  ApplyFont(font);
+  EditAMax->setFocus(Qt::OtherFocusReason);
+  EditAMax->selectAll();
+  // Alt+F4 closes the window; a window manager usually takes the key first, but without one
+  // (a bare X server, a kiosk session) the window has to do it itself.
+  new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
+}
+
+void TFormMain::CreateComponents() {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(FromUtf8(std::string(ui::kFormMainCaption)));
+  resize(ui::kFormMainClientSize.Width, ui::kFormMainClientSize.Height);
+
+  std::array<QWidget*, ui::kFormMainComponentCount> made{};
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    const QString text = FromUtf8(std::string(spec.Text));
+    QWidget* widget = nullptr;
+    switch (spec.Kind) {
+      case ui::ComponentKind::SpinEdit: {
+        auto* field = new TSpinEdit(this);
+        field->SetMinValue(spec.MinValue);
+        field->SetMaxValue(spec.MaxValue);
+        field->SetIncrement(spec.Increment);
+        field->setText(text);
+        widget = field;
+        break;
+      }
+      case ui::ComponentKind::StaticText: {
+        auto* field = new TStaticText(this);
+        field->SetText(text);
+        widget = field;
+        break;
+      }
+      case ui::ComponentKind::BitBtn: {
+        auto* button = new TBitBtn(this);
+        button->setText(text);
+        widget = button;
+        break;
+      }
+      case ui::ComponentKind::Label: {
+        auto* label = new TLabel(this);
+        label->setText(text);
+        widget = label;
+        break;
+      }
+    }
+    widget->setObjectName(QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
+    widget->setGeometry(spec.Rect.Left, spec.Rect.Top, spec.Rect.Width, spec.Rect.Height);
+    made[static_cast<std::size_t>(spec.Id)] = widget;
+  }
+  const auto at = [&made](ui::FormMainComponent id) { return made[static_cast<std::size_t>(id)]; };
+  using Id = ui::FormMainComponent;
+  EditAMax = static_cast<TSpinEdit*>(at(Id::EditAMax));
+  EditPulsdiv = static_cast<TSpinEdit*>(at(Id::EditPulsdiv));
+  EditRampdiv = static_cast<TSpinEdit*>(at(Id::EditRampdiv));
+  StaticPMul = static_cast<TStaticText*>(at(Id::StaticPMul));
+  StaticPDiv = static_cast<TStaticText*>(at(Id::StaticPDiv));
+  StaticQIdeal = static_cast<TStaticText*>(at(Id::StaticQIdeal));
+  StaticQBest = static_cast<TStaticText*>(at(Id::StaticQBest));
+  BtnCalc = static_cast<TBitBtn*>(at(Id::BtnCalc));
+  LblAMax = static_cast<TLabel*>(at(Id::LblAMax));
+  LblPulsdiv = static_cast<TLabel*>(at(Id::LblPulsdiv));
+  LblRampdiv = static_cast<TLabel*>(at(Id::LblRampdiv));
+  LblPIdeal = static_cast<TLabel*>(at(Id::LblPIdeal));
+  LblPBest = static_cast<TLabel*>(at(Id::LblPBest));
+  LblPMul = static_cast<TLabel*>(at(Id::LblPMul));
+  LblPDiv = static_cast<TLabel*>(at(Id::LblPDiv));
+
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    if (spec.Buddy) static_cast<TLabel*>(at(spec.Id))->setBuddy(at(*spec.Buddy));
+  }
+  // Qt's tab chain is the creation order; the layout's order puts the button last.
+  for (std::size_t i = 1; i < ui::kFormMainTabStops.size(); ++i) {
+    setTabOrder(at(ui::kFormMainTabStops[i - 1]), at(ui::kFormMainTabStops[i]));
+  }
+  connect(BtnCalc, &TBitBtn::Click, this, &TFormMain::BtnCalcClick);
+}
+
+void TFormMain::ApplyFont(const QFont& font) {
+  const int textHeight = QFontMetrics(font).height();
+  const QSize client(ui::ScaledLength(width(), textHeight), ui::ScaledLength(height(), textHeight));
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    child->setGeometry(Scaled(child->geometry(), textHeight));
+  }
+  setFont(font);
+  for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) label->FitCaption();
+  setFixedSize(client);
+}
+
+void TFormMain::BtnCalcClick() {
+  const std::int32_t Rampdiv = EditRampdiv->Value();
+  const std::int32_t Pulsdiv = EditPulsdiv->Value();
+  const std::int32_t AMax = EditAMax->Value();
+  const ui::TResultTexts texts = ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, format_.DecimalSeparator());
+  StaticPMul->SetText(FromUtf8(texts.PMul));
+  StaticPDiv->SetText(FromUtf8(texts.PDiv));
+  StaticQIdeal->SetText(FromUtf8(texts.PIdeal));
+  StaticQBest->SetText(FromUtf8(texts.PBest));
+}
+
+}  // namespace qx917::qt

@@ -1,0 +1,56 @@
+// TFormMain: the calculator's only window, built from the shared stored layout
+// (ui/common/form_layout.h).
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include "ui/qt/bit_btn.h"
+#include "ui/qt/label.h"
+#include "ui/qt/spin_edit.h"
+#include "ui/qt/static_text.h"
+
+namespace qx917::qt {
+
+class TNumberFormat;
+
+// Three spin fields for AMax, Pulsdiv and Rampdiv, four result fields, their labels and the
+// "&Calculate" button, whose click runs BtnCalcClick. The components are public members in the
+// layout's member order and carry its names as object names; the window owns them.
+class TFormMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Lays the window out for `font` (the stored layout is scaled when its "0" is not 13 px high)
+  // and takes the decimal separator from `format`, which must outlive the window.
+  TFormMain(const TNumberFormat& format, const QFont& font, QWidget* parent = nullptr);
+
+  TSpinEdit* EditAMax;
+  TSpinEdit* EditPulsdiv;
+  TSpinEdit* EditRampdiv;
+  TStaticText* StaticPMul;
+  TStaticText* StaticPDiv;
+  TStaticText* StaticQIdeal;
+  TStaticText* StaticQBest;
+  TBitBtn* BtnCalc;
+  TLabel* LblAMax;
+  TLabel* LblPulsdiv;
+  TLabel* LblRampdiv;
+  TLabel* LblPIdeal;
+  TLabel* LblPBest;
+  TLabel* LblPMul;
+  TLabel* LblPDiv;
+
+ public slots:
+  // Reads Rampdiv, Pulsdiv and AMax as typed, calculates and shows PMul, PDiv, PIdeal and
+  // PBest. A calculation error propagates before any result field has changed.
+  void BtnCalcClick();
+
+ private:
+  void CreateComponents();
+  void ApplyFont(const QFont& font);
+
+  const TNumberFormat& format_;
+};
+
+}  // namespace qx917::qt

@@ -1,0 +1,39 @@
+// TStaticText: read-only text in a sunken frame, of fixed size, that never takes the focus.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+namespace qx917::qt {
+
+// Left- and top-aligned single line at its stored size. A text too wide for it widens the field
+// into the free space to its right, so that no digit of a result is ever hidden; a shorter text
+// gives the stored size back. Only when even that space is too small is the text cut, and then
+// it stays whole in the tool tip. A screen reader names the field after the label whose buddy
+// it is and reads the text as its value.
+class TStaticText : public QFrame {
+  Q_OBJECT
+  Q_PROPERTY(QString Text READ Text WRITE SetText)
+
+ public:
+  explicit TStaticText(QWidget* parent = nullptr);
+
+  const QString& Text() const noexcept { return text_; }
+  void SetText(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void FitText();
+  int FreeWidthToTheRight() const;
+  void UpdateToolTip();
+
+  QString text_;
+  int storedWidth_ = 0;  // the width the layout gave, which fitting never goes below
+  int fittedWidth_ = -1;  // the width this last gave itself
+};
+
+}  // namespace qx917::qt
