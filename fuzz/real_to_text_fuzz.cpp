@@ -34,7 +34,7 @@ std::string ExactRounded(double value, int& exponent) {
     std::size_t i = 15;
     while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
     if (i == 0) {
-      digits = "1";
+      digits.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict) at -O3
       ++exponent;
     } else {
       ++digits[i - 1];

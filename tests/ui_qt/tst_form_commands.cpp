@@ -2,6 +2,7 @@
 // and the results the window shows.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -39,27 +40,31 @@ class TestFormCommands : public QObject {
     QCOMPARE(form.Results(), QStringList({"128", "0", "0", "-1"}));
   }
 
-  // AMax 5000 typed into the focused field, then the command by one path.
+  // The shared command-path table (tests/data/command_paths.tsv): AMax 5000 typed into the
+  // focused field, then the command by one path.
   void commandPaths_data() {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("commands");
     QTest::addColumn<QString>("amaxText");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("mouse click -> clamped 2047, focus on button") << "click" << "2047" << kResultsFor2047 << "BtnCalc";
-    QTest::newRow("Tab, Space -> clamped 2047") << "tab space" << "2047" << kResultsFor2047 << "BtnCalc";
-    QTest::newRow("Tab, Return -> clamped 2047") << "tab return" << "2047" << kResultsFor2047 << "BtnCalc";
-    QTest::newRow("Tab, keypad Enter -> clamped 2047") << "tab enter" << "2047" << kResultsFor2047 << "BtnCalc";
-    QTest::newRow("Tab, c -> clamped 2047") << "tab c" << "2047" << kResultsFor2047 << "BtnCalc";
-    QTest::newRow("Tab, Shift+C -> clamped 2047") << "tab C" << "2047" << kResultsFor2047 << "BtnCalc";
-    QTest::newRow("Alt+C -> 5000 as typed, focus stays") << "alt c" << "5000" << kResultsFor5000 << "EditAMax";
-    QTest::newRow("Alt+Shift+C -> 5000 as typed, focus stays") << "alt C" << "5000" << kResultsFor5000 << "EditAMax";
-    QTest::newRow("Tab, Shift+Return -> no command") << "tab shift return" << "2047" << kUntouched << "BtnCalc";
-    QTest::newRow("Tab, Ctrl+Return -> no command") << "tab ctrl return" << "2047" << kUntouched << "BtnCalc";
-    QTest::newRow("Tab, Escape -> no command") << "tab escape" << "2047" << kUntouched << "BtnCalc";
-    QTest::newRow("Tab only -> no command") << "tab" << "2047" << kUntouched << "BtnCalc";
+    QFile table(QStringLiteral(QX917_COMMAND_PATHS));
+    QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), QX917_COMMAND_PATHS);
+    int rows = 0;
+    while (!table.atEnd()) {
+      const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+      if (line.isEmpty() || line.startsWith(u'#')) continue;
+      const QStringList columns = line.split(u'\t');
+      QVERIFY2(columns.size() == 5, qPrintable(line));
+      QTest::newRow(qPrintable(columns[0])) << columns[0].split(u' ') << columns[1].toInt() << columns[2]
+                                            << columns[3].split(u' ') << columns[4];
+      ++rows;
+    }
+    QVERIFY(rows > 0);
   }
   void commandPaths() {
-    QFETCH(QString, path);
+    QFETCH(QStringList, keys);
+    QFETCH(int, commands);
     QFETCH(QString, amaxText);
     QFETCH(QStringList, results);
     QFETCH(QString, focus);
@@ -69,26 +74,23 @@ class TestFormCommands : public QObject {
     QCOMPARE(form->EditAMax->text(), QStringLiteral("5000"));
     QSignalSpy clicks(form->BtnCalc, &qx917::qt::TBitBtn::Click);
 
-    if (path == QLatin1String("click")) {
-      ClickButton(form->BtnCalc);
-    } else if (path.startsWith(QLatin1String("alt"))) {
-      PressKey(Qt::Key_C, path.endsWith(u'C') ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier);
-    } else {
-      TabToButton();
-      QVERIFY(form->BtnCalc->hasFocus());
-      const QString key = path.mid(4);
-      if (key == QLatin1String("space")) PressKey(Qt::Key_Space);
+    for (const QString& key : keys) {
+      if (key == QLatin1String("click")) ClickButton(form->BtnCalc);
+      else if (key == QLatin1String("tab")) PressKey(Qt::Key_Tab);
+      else if (key == QLatin1String("space")) PressKey(Qt::Key_Space);
       else if (key == QLatin1String("return")) PressKey(Qt::Key_Return);
-      else if (key == QLatin1String("enter")) PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+      else if (key == QLatin1String("kp_enter")) PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+      else if (key == QLatin1String("escape")) PressKey(Qt::Key_Escape);
       else if (key == QLatin1String("c")) PressKey(Qt::Key_C);
       else if (key == QLatin1String("C")) PressKey(Qt::Key_C, Qt::ShiftModifier);
-      else if (key == QLatin1String("shift return")) PressKey(Qt::Key_Return, Qt::ShiftModifier);
-      else if (key == QLatin1String("ctrl return")) PressKey(Qt::Key_Return, Qt::ControlModifier);
-      else if (key == QLatin1String("escape")) PressKey(Qt::Key_Escape);
-      else QVERIFY(key.isEmpty());
+      else if (key == QLatin1String("shift+return")) PressKey(Qt::Key_Return, Qt::ShiftModifier);
+      else if (key == QLatin1String("ctrl+return")) PressKey(Qt::Key_Return, Qt::ControlModifier);
+      else if (key == QLatin1String("alt+c")) PressKey(Qt::Key_C, Qt::AltModifier);
+      else if (key == QLatin1String("alt+C")) PressKey(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+      else QFAIL(qPrintable(QStringLiteral("unknown key ") + key));
     }
 
-    QCOMPARE(clicks.count(), results == kUntouched ? 0 : 1);
+    QCOMPARE(clicks.count(), commands);
     QCOMPARE(form->EditAMax->text(), amaxText);
     QCOMPARE(form.Results(), results);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);

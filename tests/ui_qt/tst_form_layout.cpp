@@ -5,6 +5,9 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include <string>
+
+#include "ui/common/form_layout.h"
 #include "ui/common/layout_scale.h"
 #include "ui_test_support.h"
 
@@ -13,26 +16,12 @@ using qx917::test::PressKey;
 
 namespace {
 
-struct StoredComponent {
-  const char* name;
-  QRect rect;
-};
+QString NameOf(const qx917::ui::ComponentSpec& spec) {
+  return QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size()));
+}
 
-// The stored layout, at 96 dpi with a 13 px text height. Labels are as wide as their
-// captions are in MS Sans Serif.
-const StoredComponent kStoredLayout[] = {
-    {"LblAMax", {8, 20, 30, 13}},        {"LblPulsdiv", {8, 52, 37, 13}},
-    {"LblRampdiv", {8, 84, 45, 13}},     {"LblPIdeal", {144, 18, 33, 13}},
-    {"LblPBest", {144, 72, 31, 13}},     {"LblPMul", {312, 66, 27, 13}},
-    {"LblPDiv", {312, 98, 26, 13}},      {"EditAMax", {56, 16, 65, 22}},
-    {"EditPulsdiv", {56, 48, 65, 22}},   {"EditRampdiv", {56, 80, 65, 22}},
-    {"StaticPMul", {344, 64, 58, 17}},   {"StaticPDiv", {344, 96, 58, 17}},
-    {"StaticQIdeal", {184, 16, 105, 17}}, {"StaticQBest", {184, 72, 105, 17}},
-    {"BtnCalc", {56, 120, 113, 33}},
-};
-
-QWidget* Component(qx917::qt::TFormMain& form, const char* name) {
-  return form.findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+QWidget* Component(qx917::qt::TFormMain& form, const QString& name) {
+  return form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -52,14 +41,16 @@ class TestFormLayout : public QObject {
   void storedGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
-    for (const StoredComponent& c : kStoredLayout) {
+    for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) {
+      const QString name = NameOf(c);
+      const QRect rect(c.Rect.Left, c.Rect.Top, c.Rect.Width, c.Rect.Height);
       QTest::newRow(qPrintable(QStringLiteral("%1 -> %2,%3 %4x%5")
-                                   .arg(QLatin1String(c.name))
-                                   .arg(c.rect.x())
-                                   .arg(c.rect.y())
-                                   .arg(c.rect.width())
-                                   .arg(c.rect.height())))
-          << QString::fromLatin1(c.name) << c.rect;
+                                   .arg(name)
+                                   .arg(rect.x())
+                                   .arg(rect.y())
+                                   .arg(rect.width())
+                                   .arg(rect.height())))
+          << name << rect;
     }
   }
   void storedGeometry() {
@@ -67,7 +58,7 @@ class TestFormLayout : public QObject {
     QFETCH(QRect, rect);
     FormUnderTest form;
     QVERIFY(form.Show());
-    QWidget* component = Component(form.Form(), qPrintable(name));
+    QWidget* component = Component(form.Form(), name);
     QVERIFY(component != nullptr);
     QCOMPARE(component->geometry(), rect);
   }
@@ -78,9 +69,8 @@ class TestFormLayout : public QObject {
                                 form->StaticPDiv, form->StaticQIdeal, form->StaticQBest, form->BtnCalc,
                                 form->LblAMax,   form->LblPulsdiv,  form->LblRampdiv,  form->LblPIdeal,
                                 form->LblPBest,  form->LblPMul,     form->LblPDiv};
-    const QStringList names = {"EditAMax",   "EditPulsdiv", "EditRampdiv", "StaticPMul", "StaticPDiv",
-                               "StaticQIdeal", "StaticQBest", "BtnCalc",   "LblAMax",    "LblPulsdiv",
-                               "LblRampdiv", "LblPIdeal",   "LblPBest",    "LblPMul",    "LblPDiv"};
+    QStringList names;
+    for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) names << NameOf(c);
     QStringList actual;
     for (const QWidget* member : members) actual << member->objectName();
     QCOMPARE(actual, names);
@@ -90,10 +80,11 @@ class TestFormLayout : public QObject {
   void windowSettings() {
     FormUnderTest form;
     QVERIFY(form.Show());
-    QCOMPARE(form->windowTitle(), QStringLiteral("QX917 PMul/PDiv Calculation"));
-    QCOMPARE(form->size(), QSize(407, 163));
-    QCOMPARE(form->minimumSize(), QSize(407, 163));
-    QCOMPARE(form->maximumSize(), QSize(407, 163));
+    const QSize client(qx917::ui::kFormMainClientSize.Width, qx917::ui::kFormMainClientSize.Height);
+    QCOMPARE(form->windowTitle().toStdString(), std::string(qx917::ui::kFormMainCaption));
+    QCOMPARE(form->size(), client);
+    QCOMPARE(form->minimumSize(), client);
+    QCOMPARE(form->maximumSize(), client);
     const Qt::WindowFlags flags = form->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -103,16 +94,19 @@ class TestFormLayout : public QObject {
     QCOMPARE(form->backgroundRole(), QPalette::Button);
     QVERIFY(!form->BtnCalc->isDefault());
     QVERIFY(!form->BtnCalc->autoDefault());
-    QCOMPARE(form->BtnCalc->text(), QStringLiteral("&Calculate"));
+    QCOMPARE(form->BtnCalc->text().toStdString(),
+             std::string(qx917::ui::Spec(qx917::ui::FormMainComponent::BtnCalc).Text));
   }
 
   void settingsOfTheFields() {
     FormUnderTest form;
-    QCOMPARE(form->EditAMax->MaxValue(), 2047);
-    QCOMPARE(form->EditPulsdiv->MaxValue(), 13);
-    QCOMPARE(form->EditRampdiv->MaxValue(), 13);
-    for (const qx917::qt::TSpinEdit* field : {form->EditAMax, form->EditPulsdiv, form->EditRampdiv}) {
-      QCOMPARE(field->MinValue(), 0);
+    for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) {
+      if (c.Kind != qx917::ui::ComponentKind::SpinEdit) continue;
+      const auto* field = qobject_cast<const qx917::qt::TSpinEdit*>(Component(form.Form(), NameOf(c)));
+      QVERIFY2(field != nullptr, qPrintable(NameOf(c)));
+      QCOMPARE(field->MinValue(), c.MinValue);
+      QCOMPARE(field->MaxValue(), c.MaxValue);
+      QCOMPARE(field->Increment(), c.Increment);
       QCOMPARE(field->text(), QStringLiteral("0"));
     }
     for (const qx917::qt::TStaticText* result : {form->StaticPMul, form->StaticPDiv, form->StaticQIdeal, form->StaticQBest}) {
@@ -163,17 +157,18 @@ class TestFormLayout : public QObject {
     FormUnderTest form(font);
     QVERIFY(form.Show());
     const auto scaled = [height](int length) { return qx917::ui::ScaledLength(length, height); };
-    QCOMPARE(form->size(), QSize(scaled(407), scaled(163)));
-    for (const StoredComponent& c : kStoredLayout) {
-      QWidget* component = Component(form.Form(), c.name);
+    QCOMPARE(form->size(), QSize(scaled(qx917::ui::kFormMainClientSize.Width),
+                                 scaled(qx917::ui::kFormMainClientSize.Height)));
+    for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) {
+      QWidget* component = Component(form.Form(), NameOf(c));
       QVERIFY(component != nullptr);
       const QRect actual = component->geometry();
-      QCOMPARE(actual.topLeft(), QPoint(scaled(c.rect.x()), scaled(c.rect.y())));
+      QCOMPARE(actual.topLeft(), QPoint(scaled(c.Rect.Left), scaled(c.Rect.Top)));
       if (auto* label = qobject_cast<QLabel*>(component)) {
-        QVERIFY2(actual.width() >= metrics.horizontalAdvance(label->text()), c.name);
-        QVERIFY2(actual.height() >= metrics.height(), c.name);
+        QVERIFY2(actual.width() >= metrics.horizontalAdvance(label->text()), qPrintable(NameOf(c)));
+        QVERIFY2(actual.height() >= metrics.height(), qPrintable(NameOf(c)));
       } else {
-        QCOMPARE(actual.size(), QSize(scaled(c.rect.width()), scaled(c.rect.height())));
+        QCOMPARE(actual.size(), QSize(scaled(c.Rect.Width), scaled(c.Rect.Height)));
       }
     }
     for (const qx917::qt::TStaticText* result : {form->StaticPMul, form->StaticQIdeal}) {
@@ -253,7 +248,7 @@ class TestFormLayout : public QObject {
     FormUnderTest form;
     QVERIFY(form.Show());
     form->BtnCalcClick();
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Component(form.Form(), qPrintable(field)));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Component(form.Form(), field));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Value), value);

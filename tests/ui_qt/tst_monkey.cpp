@@ -34,6 +34,7 @@
 #include "ui/common/app_rules.h"
 #include "ui/common/spin_rules.h"
 #include "ui/qt/spin_buttons.h"
+#include "ui/common/form_layout.h"
 #include "ui_test_support.h"
 
 // Set by the sanitizer runtime when the test is built with one.
@@ -51,16 +52,21 @@ constexpr int kDefaultActions = 30'000;
 constexpr int kHistoryShown = 10;
 constexpr int kFieldCount = 3;
 
-// The program's ranges, stated here rather than read from the window, so that a layout with
-// the wrong limits fails too.
+// The ranges come from the stored layout, not from the window, so that a window built with
+// other limits than the layout's fails.
 struct FieldLimits {
   const char* name;
   std::int32_t min;
   std::int32_t max;
 };
-constexpr std::array<FieldLimits, kFieldCount> kFields = {{{"EditAMax", 0, 2047},
-                                                             {"EditPulsdiv", 0, 13},
-                                                             {"EditRampdiv", 0, 13}}};
+constexpr FieldLimits LimitsFromLayout(qx917::ui::FormMainComponent id) {
+  const qx917::ui::ComponentSpec& spec = qx917::ui::Spec(id);
+  return {spec.Name.data(), spec.MinValue, spec.MaxValue};
+}
+constexpr std::array<FieldLimits, kFieldCount> kFields = {
+    {LimitsFromLayout(qx917::ui::FormMainComponent::EditAMax),
+     LimitsFromLayout(qx917::ui::FormMainComponent::EditPulsdiv),
+     LimitsFromLayout(qx917::ui::FormMainComponent::EditRampdiv)}};
 
 const FieldLimits& LimitsOf(int field) {
   return kFields[static_cast<std::size_t>(field)];

@@ -1,0 +1,54 @@
+// The command's body: three values to four texts, or an error before any text.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/math_errors.h"
+#include "ui/common/calc_command.h"
+
+namespace qx917::ui {
+namespace {
+
+struct CommandCase {
+  std::int32_t AMax, Pulsdiv, Rampdiv;
+  char32_t separator;
+  TResultTexts texts;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+  *os << c.AMax << "," << c.Pulsdiv << "," << c.Rampdiv << " -> " << c.texts.PMul << " "
+      << c.texts.PDiv << " " << c.texts.PIdeal << " " << c.texts.PBest;
+}
+
+class CalcResultTextsTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CalcResultTextsTest, GivesTheFourTextsInOrder) {
+  const CommandCase& c = GetParam();
+  const TResultTexts texts = CalcResultTexts(c.AMax, c.Pulsdiv, c.Rampdiv, c.separator);
+  EXPECT_EQ(texts.PMul, c.texts.PMul);
+  EXPECT_EQ(texts.PDiv, c.texts.PDiv);
+  EXPECT_EQ(texts.PIdeal, c.texts.PIdeal);
+  EXPECT_EQ(texts.PBest, c.texts.PBest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CalcResultTextsTest, ::testing::ValuesIn(std::vector<CommandCase>{
+    {0, 0, 0, U'.', {"128", "0", "0", "-1"}},                     // start, then Calculate
+    {1000, 0, 0, U'.', {"250", "2", "7.8125", "7.8125"}},
+    {1000, 0, 0, U',', {"250", "2", "7,8125", "7,8125"}},         // the separator reaches both reals
+    {2047, 0, 0, U'.', {"255", "1", "15.9921875", "15.9375"}},    // 5000 clamped on leaving
+    {5000, 0, 0, U'.', {"128", "0", "39.0625", "-1"}},            // 5000 by Alt+C
+    {1, 0, 13, U',', {"128", "0", "9,5367431640625E-7", "-1"}},
+}));
+
+TEST(CalcResultTexts, ErrorsLeaveAsTheSearchRaisesThem) {
+  EXPECT_THROW(CalcResultTexts(1, 0, 16377, U'.'), EOverflow);
+  EXPECT_THROW(CalcResultTexts(1, 0, INT32_MIN, U'.'), EZeroDivide);
+  EXPECT_THROW(CalcResultTexts(0, 0, INT32_MIN, U'.'), EInvalidOp);
+  EXPECT_THROW(CalcResultTexts(1, 1030, 0, U'.'), EInvalidOp);
+}
+
+}  // namespace
+}  // namespace qx917::ui
