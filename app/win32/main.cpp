@@ -1,0 +1,30 @@
+// qx917calc.exe: the QX917 PMul/PDiv calculator's native Windows program.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "ui/common/floating_point.h"
+#include "ui/win32/application.h"
+#include "ui/win32/form_font.h"
+#include "ui/win32/form_main.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  using namespace qx917::win32;
+  // Traps stay masked: the core detects its errors itself.
+  qx917::ui::ResetFloatingPointEnvironment();
+
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  try {
+    TApplication Application(instance);
+    const TFormFont font(ScreenDensity());
+    TFormMain FormMain(Application.Handle(), font, Application.NumberFormat());
+    Application.Run(FormMain, StartStateFor(StartupShowCommand()));
+  } catch (const std::exception& error) {
+    // Only start-up can get here (the loop handles every other error): say why and stop.
+    MessageBoxA(nullptr, error.what(), "qx917calc", MB_ICONSTOP | MB_OK);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+// TApplication: the application object: its title, the application window that carries the
+// taskbar button, the event loop and the one error handler.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+#include "ui/win32/number_format.h"
+
+namespace qx917::win32 {
+
+class TFormMain;
+
+// How the main window is first shown, from the show command the program was started with.
+enum class TStartState { Normal, Maximized, Minimized };
+
+// SW_SHOWMAXIMIZED -> Maximized, SW_SHOWMINNOACTIVE -> Minimized, anything else Normal.
+TStartState StartStateFor(int showCommand) noexcept;
+
+// The show command from the process's STARTUPINFO, SW_SHOWDEFAULT when it gives none.
+int StartupShowCommand();
+
+// Window class "TApplication": a zero-size, never drawn window whose caption is the
+// application title and whose icon is the application icon; it owns the main window, so the
+// taskbar button is the application's. Every exception caught at a window procedure comes to
+// HandleException, which shows the standard error box and carries on.
+class TApplication {
+ public:
+  static constexpr const wchar_t* kClassName = L"TApplication";
+  // The application icon's resource ID.
+  static constexpr int kIconId = 1;
+
+  // The title comes from the executable's file name (ApplicationTitle).
+  explicit TApplication(HINSTANCE instance);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  HWND Handle() const noexcept { return handle_; }
+  const std::wstring& Title() const noexcept { return title_; }
+  TNumberFormat& NumberFormat() noexcept { return numberFormat_; }
+
+  // Shows `form` as `state` asks with its first field focused and dispatches messages until it
+  // is closed. Returns the exit code, 0.
+  int Run(TFormMain& form, TStartState state);
+
+  // The standard error box: MessageBoxW(MB_ICONSTOP | MB_OK) owned by the main window, titled
+  // with Title(), text ErrorBoxText(what()); the focus goes back where it was afterwards.
+  void HandleException(std::exception_ptr error) noexcept;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void ShowMainForm();
+
+  std::wstring title_;
+  TNumberFormat numberFormat_;
+  HWND handle_ = nullptr;
+  TFormMain* mainForm_ = nullptr;
+  UINT taskbarCreated_ = 0;
+};
+
+}  // namespace qx917::win32

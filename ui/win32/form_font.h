@@ -1,0 +1,38 @@
+// The window font and the layout scale that follows from it.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/common/form_layout.h"
+
+namespace qx917::win32 {
+
+// The screen's density in dots per inch (LOGPIXELSY of the screen); 96 when unknown.
+int ScreenDensity();
+
+// "MS Sans Serif", FontPixelsForDensity(density) px high (negative height: character height),
+// default character set. Owns the font.
+class TFormFont {
+ public:
+  explicit TFormFont(int density);
+  ~TFormFont();
+  TFormFont(const TFormFont&) = delete;
+  TFormFont& operator=(const TFormFont&) = delete;
+
+  HFONT Handle() const noexcept { return font_; }
+  // The height of the text "0" in this font, which the stored layout is scaled by.
+  int TextHeight() const noexcept { return textHeight_; }
+
+  // A stored length scaled for this font (ScaledLength).
+  int Scaled(int length) const noexcept;
+  ui::LayoutRect Scaled(const ui::LayoutRect& rect) const noexcept;
+
+ private:
+  HFONT font_;
+  int textHeight_;
+};
+
+// The width and height of a text drawn in `font`.
+SIZE TextExtent(HFONT font, const wchar_t* text, int length);
+
+}  // namespace qx917::win32

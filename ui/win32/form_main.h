@@ -1,0 +1,86 @@
+// TFormMain: the calculator's only window, built from the shared stored layout
+// (ui/common/form_layout.h).
+#pragma once
+
+#include <windows.h>
+
+#include "ui/common/form_layout.h"
+#include "ui/win32/bit_btn.h"
+#include "ui/win32/form_font.h"
+#include "ui/win32/label.h"
+#include "ui/win32/spin_edit.h"
+#include "ui/win32/static_text.h"
+
+namespace qx917::win32 {
+
+class TNumberFormat;
+
+// Window class "TFormMain": a fixed-size dialog-frame window with a close box only, the
+// fifteen components as members in the layout's member order (control ID 1000 + member index),
+// and one method, BtnCalcClick.
+class TFormMain {
+ public:
+  static constexpr const wchar_t* kClassName = L"TFormMain";
+  static constexpr int kFirstControlId = 1000;
+
+  // Creates the window, hidden, owned by `owner`, laid out for `font`; `format` gives the decimal
+  // separator. Both must outlive the window.
+  TFormMain(HWND owner, const TFormFont& font, const TNumberFormat& format);
+  ~TFormMain();
+  TFormMain(const TFormMain&) = delete;
+  TFormMain& operator=(const TFormMain&) = delete;
+
+  HWND Handle() const noexcept { return handle_; }
+
+  TSpinEdit EditAMax;
+  TSpinEdit EditPulsdiv;
+  TSpinEdit EditRampdiv;
+  TStaticText StaticPMul;
+  TStaticText StaticPDiv;
+  TStaticText StaticQIdeal;
+  TStaticText StaticQBest;
+  TBitBtn BtnCalc;
+  TLabel LblAMax;
+  TLabel LblPulsdiv;
+  TLabel LblRampdiv;
+  TLabel LblPIdeal;
+  TLabel LblPBest;
+  TLabel LblPMul;
+  TLabel LblPDiv;
+
+  // Reads Rampdiv, Pulsdiv and AMax as typed, calculates and shows PMul, PDiv, PIdeal and
+  // PBest. A calculation error propagates before any result field has changed.
+  void BtnCalcClick();
+
+  // The window's keys that the dialog manager does not handle our way: Alt+C runs the command
+  // without moving the focus; Enter on the button runs it unless Shift or Ctrl is held. True
+  // when `msg` was handled and must not be dispatched.
+  bool PreTranslateMessage(const MSG& msg);
+
+  // Notes which control has the focus, for RestoreFocus (before a box takes it away).
+  void RememberFocus();
+  // Gives the focus back to the control that had it (or EditAMax at the start).
+  void RestoreFocus();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateComponents(const TFormFont& font);
+  void CreateComponent(ui::FormMainComponent id, const TFormFont& font);
+  void FocusControl(HWND control, ui::EntryCause cause);
+  TSpinEdit* SpinEditOf(HWND control);
+
+  const TNumberFormat& format_;
+  HWND handle_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  bool startFocusPending_ = true;
+  // Alt+C was handled: the lone Alt release that follows must not open the system menu.
+  bool swallowKeyMenu_ = false;
+};
+
+// Its control ID: 1000 + the member index.
+constexpr int ControlId(ui::FormMainComponent id) noexcept {
+  return TFormMain::kFirstControlId + static_cast<int>(id);
+}
+
+}  // namespace qx917::win32

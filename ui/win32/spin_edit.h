@@ -1,0 +1,71 @@
+// TSpinEdit: a one-line edit field with a pair of arrow buttons that holds a number.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/common/focus_rules.h"
+#include "ui/common/spin_rules.h"
+#include "ui/win32/control.h"
+#include "ui/win32/spin_buttons.h"
+
+namespace qx917::win32 {
+
+class TNumberFormat;
+
+// A subclassed standard EDIT (screen readers read it as one). The text is the truth: Value
+// reads it (SpinRange::ReadValue) and never changes it. Leaving the field for another control
+// of the same window puts a value read outside MinValue..MaxValue back to the nearer limit.
+// Up/Down keys and the arrow buttons step; typed characters are filtered with a beep
+// (IsAcceptedTypedCharacter), pasting is not. No length limit.
+class TSpinEdit {
+ public:
+  // Creates the field; `format` gives the decimal separator and must outlive it.
+  void Create(HWND parent, int id, const ui::ComponentSpec& spec, const ui::LayoutRect& rect,
+              HFONT font, const TNumberFormat& format);
+  HWND Handle() const noexcept { return handle_; }
+
+  std::int32_t MinValue() const noexcept { return range_.MinValue(); }
+  std::int32_t MaxValue() const noexcept { return range_.MaxValue(); }
+  std::int32_t Increment() const noexcept { return range_.Increment(); }
+
+  // The value the text reads as: not clamped; MinValue when the text does not read.
+  std::int32_t Value() const;
+  // Writes the decimal text of value clamped to MinValue..MaxValue.
+  void SetValue(std::int64_t value);
+
+  bool EditorEnabled() const noexcept { return true; }
+  bool AutoSelect() const noexcept { return true; }
+
+  // One step up or down: Value + or - Increment, exact, then clamped.
+  void StepBy(bool up);
+
+  // Gives the field the focus, telling it how the focus arrives (which decides whether the
+  // text gets selected).
+  void Focus(ui::EntryCause cause);
+
+  // A press on an arrow button: the focus moves into the field if it is elsewhere.
+  void EnterFromArrowButton();
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR self);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+  void OnKillFocus(HWND receiving);
+  void SetText(const std::u16string& text);
+
+  HWND handle_ = nullptr;
+  ui::SpinRange range_{0, 0, 1};
+  const TNumberFormat* format_ = nullptr;
+  TSpinButtons buttons_;
+  // How the next WM_SETFOCUS comes, when the field itself or the window caused it.
+  std::optional<ui::EntryCause> pendingEntry_;
+  bool mousePressOnText_ = false;
+  wchar_t pendingHighSurrogate_ = 0;
+};
+
+}  // namespace qx917::win32
