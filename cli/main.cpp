@@ -3,12 +3,21 @@
 #include <vector>
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "cli/dispatch.h"
 #include "cli/io.h"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+#ifdef _WIN32
+  // The same bytes on every system: "\n" line ends (the batch reader takes CRLF input anyway)
+  // and CSV files that compare equal.
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) _setmode(fd, _O_BINARY);
+#endif
   qx917::cli::FdSource in(STDIN_FILENO);
   qx917::cli::FdSink out(STDOUT_FILENO);
   qx917::cli::FdSink err(STDERR_FILENO);

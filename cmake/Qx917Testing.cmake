@@ -1,6 +1,23 @@
 # The test helpers. Every test carries the label of the layer it checks (calc, ui_common, cli,
 # ui_qt, app, packaging, ...), so that a build with only some layers runs `ctest -L <layer>`.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  # No packaged GoogleTest for MinGW: build Debian's source with the test programs. MinGW's
+  # std::thread comes from winpthreads; GoogleTest's own pthread use is not wanted there.
+  set(QX917_GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources to build")
+  if(NOT EXISTS "${QX917_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt")
+    message(FATAL_ERROR "No GoogleTest sources in ${QX917_GOOGLETEST_SOURCE_DIR}: install the "
+      "Debian package googletest (scripts/install-deps.sh does)")
+  endif()
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  # SYSTEM: its headers' warnings are not ours to fix.
+  add_subdirectory("${QX917_GOOGLETEST_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/googletest"
+    EXCLUDE_FROM_ALL SYSTEM)
+  include(GoogleTest)
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 # qx917_add_gtest(<name> LABEL <layer> SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])
 # One GoogleTest executable per test file, registered with CTest test by test.
@@ -11,8 +28,19 @@ function(qx917_add_gtest name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main qx917::warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${ARG_LABEL} ${ARG_PROPERTIES})
+  if(QX917_WINE_EMULATED_32BIT)
+    # A 32-bit Wine process may start through qemu, seconds each: one entry runs the whole
+    # executable instead of one per case.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 ${ARG_PROPERTIES})
+  elseif(CMAKE_CROSSCOMPILING)
+    # Listed under Wine when CTest starts rather than after the link: building needs no Wine.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${ARG_LABEL} ${ARG_PROPERTIES})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${ARG_LABEL} ${ARG_PROPERTIES})
+  endif()
 endfunction()
 
 # qx917_add_qtest(<name> LABEL <layer> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])

@@ -9,7 +9,7 @@ namespace qx917::test {
 struct ProgramRun {
   bool exited = false;  // false when it died from a signal (a crash, for our purposes)
   int status = -1;      // the exit status when `exited`
-  int signal = 0;       // the signal when it did not exit
+  int signal = 0;       // the signal when it did not exit (Windows: the exception's NTSTATUS)
   std::string out;
   std::string err;
 };

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs a cross-built Windows program under Wine, in a prefix of the build's own.
+#
+#   wine-run.sh --arch win32|win64 --prefix DIR [--raw] [--] PROGRAM.exe [ARGS...]
+#   wine-run.sh --arch win32|win64 --prefix DIR --prepare
+#
+# The prefix is made on first use (one process makes it, the others wait on a lock): Wine's
+# fonts-wine files copied in, so "MS Sans Serif" is the raster font a Windows machine has, and
+# window decorations drawn by Wine itself (no window manager under Xvfb). A persistent
+# wineserver keeps later starts fast. The program's standard output loses the "\r" of its CRLF
+# line ends unless --raw is given; the exit status is the program's.
+set -euo pipefail
+
+arch=""
+prefix=""
+prepare=0
+raw=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --arch) arch="$2"; shift 2 ;;
+    --prefix) prefix="$2"; shift 2 ;;
+    --prepare) prepare=1; shift ;;
+    --raw) raw=1; shift ;;
+    --) shift; break ;;
+    -*) echo "wine-run.sh: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+if [ -z "$prefix" ] || { [ "$arch" != win32 ] && [ "$arch" != win64 ]; }; then
+  echo "usage: wine-run.sh --arch win32|win64 --prefix DIR [--raw] [--prepare | PROGRAM [ARGS...]]" >&2
+  exit 2
+fi
+if [ "$prepare" -eq 0 ] && [ $# -eq 0 ]; then
+  echo "wine-run.sh: no program to run" >&2
+  exit 2
+fi
+
+# The 64-bit loader runs natively; the 32-bit one may run through qemu (see install-deps.sh).
+if [ "$arch" = win64 ]; then
+  loader=/usr/lib/wine/wine64
+else
+  loader=/usr/lib/wine/wine
+fi
+if [ ! -x "$loader" ]; then
+  echo "wine-run.sh: $loader is missing; run scripts/install-deps.sh" >&2
+  exit 2
+fi
+# The 64-bit server serves 32-bit prefixes as well and never needs emulation.
+if [ -x /usr/lib/wine/wineserver64 ]; then
+  server=/usr/lib/wine/wineserver64
+else
+  server=/usr/lib/wine/wineserver32
+fi
+
+prefix="$(mkdir -p "$(dirname "$prefix")" && cd "$(dirname "$prefix")" && pwd)/$(basename "$prefix")"
+export WINEPREFIX="$prefix"
+export WINEARCH="$arch"
+export WINESERVER="$server"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko install prompts; a crashing process ends instead of starting winedbg, which
+# would never finish under qemu.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=;winedbg.exe=d}"
+
+ready="$prefix/.qx917-ready"
+if [ ! -f "$ready" ]; then
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ ! -f "$ready" ]; then
+    # A half-made prefix from an interrupted run is thrown away.
+    "$server" -k 9>&- >/dev/null 2>&1 || true
+    rm -rf "$prefix"
+    if ! "$loader" wineboot -i 9>&- >"$prefix.log" 2>&1; then
+      echo "wine-run.sh: wineboot failed making $prefix:" >&2
+      cat "$prefix.log" >&2
+      exit 1
+    fi
+    "$server" -w 9>&-
+    fonts=/usr/share/wine/fonts
+    if ! compgen -G "$fonts/*" >/dev/null; then
+      echo "wine-run.sh: $fonts is empty; install the Debian package fonts-wine" >&2
+      exit 1
+    fi
+    # Copied: Wine did not pick up linked font files.
+    cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
+    "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
+      9>&- >>"$prefix.log" 2>&1
+    "$server" -w 9>&-
+    touch "$ready"
+  fi
+  exec 9>&-
+fi
+
+# Idles for a minute after the last program ends; an already running server makes this a no-op.
+"$server" --persistent=60 </dev/null >/dev/null 2>&1 || true
+[ "$prepare" -eq 1 ] && exit 0
+
+if [ "$raw" -eq 1 ]; then
+  exec "$loader" "$@"
+fi
+set +e
+"$loader" "$@" | sed -u 's/\r$//'
+status=${PIPESTATUS[0]}
+exit "$status"
