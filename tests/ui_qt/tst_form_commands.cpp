@@ -23,10 +23,6 @@ void ClickButton(QWidget* button) {
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-void TabToButton() {
-  for (int i = 0; i < 3; ++i) PressKey(Qt::Key_Tab);
-}
-
 }  // namespace
 
 class TestFormCommands : public QObject {
