@@ -140,7 +140,11 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
     HWND owner = mainForm_ != nullptr ? mainForm_->Handle() : nullptr;
     if (mainForm_ != nullptr) mainForm_->RememberFocus();
     MessageBoxW(owner, text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK);
-    if (mainForm_ != nullptr && GetActiveWindow() == owner) mainForm_->RestoreFocus();
+    // Without a window manager nothing may give the window the activation back.
+    if (owner != nullptr && IsWindowEnabled(owner) && IsWindowVisible(owner)) {
+      if (GetActiveWindow() != owner) SetActiveWindow(owner);
+      mainForm_->RestoreFocus();
+    }
   } catch (...) {
     MessageBeep(MB_ICONHAND);
   }

@@ -124,6 +124,14 @@ LRESULT TSpinEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       mousePressOnText_ = false;
       return result;
     }
+    case WM_PAINT:
+    case WM_ENABLE: {
+      // The EDIT may paint its whole client area (as when it is disabled and enabled with the
+      // window): the arrow buttons paint again on top.
+      const LRESULT result = DefSubclassProc(handle_, message, wParam, lParam);
+      if (buttons_.Handle() != nullptr) InvalidateRect(buttons_.Handle(), nullptr, FALSE);
+      return result;
+    }
     case WM_SIZE: {
       const LRESULT result = DefSubclassProc(handle_, message, wParam, lParam);
       if (buttons_.Handle() != nullptr) buttons_.Place();
