@@ -1,0 +1,55 @@
+#include "tests/ui_win32/actions.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "tests/ui_win32/foreign_window.h"
+#include "tests/ui_win32/window_state.h"
+
+namespace qx917::inspect {
+
+void PressBoxButton() {
+  const HWND main = FindMainWindow();
+  const HWND box = main != nullptr ? FindMessageBox(main) : nullptr;
+  if (box == nullptr) throw std::runtime_error("no message box owned by the main window");
+  HWND button = GetDlgItem(box, IDOK);
+  if (button == nullptr) button = FindWindowExW(box, nullptr, L"Button", nullptr);
+  if (button == nullptr) throw std::runtime_error("the message box has no button");
+  // Posted: the box's modal loop ends inside the call otherwise and the answer may never come.
+  PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+void SetClipboardText(const std::string& text) {
+  const std::wstring wide = FromUtf8(text);
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) throw std::runtime_error("GlobalAlloc failed");
+  void* target = GlobalLock(memory);
+  std::memcpy(target, wide.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (OpenClipboard(nullptr) == FALSE) {
+    GlobalFree(memory);
+    throw std::runtime_error("OpenClipboard failed");
+  }
+  EmptyClipboard();
+  const bool stored = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!stored) {
+    GlobalFree(memory);
+    throw std::runtime_error("SetClipboardData failed");
+  }
+}
+
+void SetDecimalSeparator(const std::string& separator) {
+  const std::wstring wide = FromUtf8(separator);
+  if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, wide.c_str()) == FALSE) {
+    throw std::runtime_error("SetLocaleInfoW(LOCALE_SDECIMAL) failed");
+  }
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                      SMTO_ABORTIFHUNG, 3000, &answer);
+}
+
+}  // namespace qx917::inspect

@@ -1,0 +1,18 @@
+// Changes the inspector makes on behalf of a test, from outside the calculator's process.
+#pragma once
+
+#include <string>
+
+namespace qx917::inspect {
+
+// Presses OK on the error box by BM_CLICK; throws when there is no box or no button.
+void PressBoxButton();
+
+// Puts UTF-8 `text` on the clipboard as Unicode text; throws on failure.
+void SetClipboardText(const std::string& text);
+
+// Sets the user's decimal separator and announces the change as Windows' regional settings
+// dialog does (WM_SETTINGCHANGE "intl" to every top-level window); throws on failure.
+void SetDecimalSeparator(const std::string& separator);
+
+}  // namespace qx917::inspect

@@ -1,0 +1,76 @@
+"""Replays tests/data/command_paths.tsv, the paths by which "&Calculate" runs, on the Windows
+program with real X input: one fresh program per row."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import win32_session as w  # noqa: E402
+
+# The table's key names as xdotool key names; "click" is a mouse click on BtnCalc.
+KEYS = {"tab": "Tab", "space": "space", "return": "Return", "kp_enter": "KP_Enter",
+        "escape": "Escape", "c": "c", "C": "shift+c", "shift+return": "shift+Return",
+        "ctrl+return": "ctrl+Return", "alt+c": "alt+c", "alt+C": "alt+shift+c"}
+
+
+def read_table(path):
+    rows = []
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            path_keys, commands, amax, results, focus = line.split("\t")
+            rows.append({"path": path_keys.split(), "commands": int(commands), "amax": amax,
+                         "results": results, "focus": focus})
+    if not rows:
+        raise RuntimeError(f"no rows in {path}")
+    return rows
+
+
+def replay(session, checks, row):
+    session.start()
+    session.type("5000")
+    state = session.inspect(until={"c.EditAMax.text": "5000"})
+    checks.equal("EditAMax after typing 5000", "5000", state["c.EditAMax.text"])
+    for key in row["path"]:
+        if key == "click":
+            session.click_component(state, "BtnCalc")
+        else:
+            session.keys(KEYS[key])
+    expected = {"c.EditAMax.text": row["amax"], "focus": row["focus"]}
+    if row["commands"] > 0:
+        expected.update(zip(("c.StaticPMul.text", "c.StaticPDiv.text", "c.StaticQIdeal.text",
+                             "c.StaticQBest.text"), row["results"].split()))
+        state = session.inspect(until=expected)
+    else:
+        # Nothing is to happen: give the window time to do something wrong.
+        state = session.inspect(until=expected, settle=0.5)
+    checks.equal("EditAMax text", row["amax"], state.get("c.EditAMax.text"))
+    checks.equal("results", row["results"], w.results(state))
+    checks.equal("focus", row["focus"], state.get("focus"))
+    checks.equal("menu mode left behind", "0", state.get("menumode"))
+    checks.equal("error box", "0", state.get("box.found"))
+    checks.equal("exit status after Alt+F4", 0, session.close())
+
+
+def main():
+    args = w.arguments(__doc__)
+    rows = read_table(os.path.join(args.data, "command_paths.tsv"))
+    checks = w.Checks()
+    session = w.Session(args)
+    try:
+        for row in rows:
+            checks.context = " ".join(row["path"])
+            try:
+                replay(session, checks, row)
+            except Exception as error:  # one broken row must not hide the others
+                checks.true("row ran", False, repr(error))
+                session.kill_program()
+    finally:
+        session.end()
+    return checks.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

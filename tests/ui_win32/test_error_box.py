@@ -1,0 +1,87 @@
+"""The error box of the Windows program: each arithmetic error reached by Alt+C from a field
+holding an out-of-range value shows a modal box owned by the main window, with the title, the
+text, a stop icon and OK; the window is disabled behind it, nothing is clamped or calculated,
+and after OK the focus is back in the field with its text as typed."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import win32_session as w  # noqa: E402
+from test_spin_fields import set_field  # noqa: E402
+
+# (AMax, the field holding the value, its value, the text shown)
+ERRORS = [("1000", "EditRampdiv", "16377", "Gleitkommaüberlauf."),
+          ("1", "EditPulsdiv", "16384", "Gleitkommaüberlauf."),
+          ("1", "EditRampdiv", "-2147483648", "Gleitkommadivision durch Null."),
+          ("0", "EditRampdiv", "-2147483648", "Ungültige Gleitkommaoperation."),
+          ("1", "EditPulsdiv", "54", "Ungültige Gleitkommaoperation.")]
+
+
+def stop_icon_shown(session, state):
+    """The stop icon is the red one; the other standard icons are blue or yellow."""
+    if "box.icon.screen" not in state:
+        return False, "no visible icon control"
+    x, y, width, height = w.rect(state["box.icon.screen"])
+    pixels = session.pixels(x, y, width, height)
+    red = sum(1 for r, g, b in pixels if r > 160 and g < 90 and b < 90)
+    return red >= len(pixels) // 5, f"{red} red pixels of {len(pixels)}"
+
+
+def check_error(session, checks, amax, field, value, text):
+    set_field(session, "EditAMax", amax)
+    session.keys("alt+c")
+    state = session.inspect(settle=0.3)
+    before = w.results(state)
+    checks.true("a calculation ran first", before != "0 0 0 0", before)
+    set_field(session, field, value)
+    session.keys("alt+c")
+    state = session.inspect(until={"box.found": "1", "box.visible": "1"}, timeout=10)
+    checks.equal("box shown", "1", state.get("box.found"))
+    checks.equal("box title", "Qx917calc", state.get("box.title"))
+    checks.equal("box text", text, state.get("box.text"))
+    checks.equal("box buttons", "OK", state.get("box.buttons"))
+    shown, seen = stop_icon_shown(session, state)
+    checks.true("stop icon", shown, seen)
+    checks.equal("main window disabled", "0", state.get("main.enabled"))
+    checks.equal("focus in the box", "box:OK", state.get("focus"))
+    checks.equal("field not clamped behind the box", value, state.get(f"c.{field}.text"))
+    checks.equal("results unchanged behind the box", before, w.results(state))
+
+    # OK by real input: the box has the keyboard once it holds the X focus.
+    box_window = session._x_window_of("Qx917calc", 10)
+    session.run_xdotool("windowfocus", "--sync", box_window)
+    session.keys("Return")
+    state = session.inspect(until={"box.found": "0", "focus": field}, timeout=10)
+    checks.equal("box closed by Return", "0", state.get("box.found"))
+    checks.equal("main window enabled", "1", state.get("main.enabled"))
+    checks.equal("focus back in the field", field, state.get("focus"))
+    checks.equal("field text unchanged", value, state.get(f"c.{field}.text"))
+    checks.equal("results unchanged", before, w.results(state))
+    # The window carries on: the field still takes keys.
+    session.keys("End", "BackSpace")
+    state = session.inspect(until={f"c.{field}.text": value[:-1]})
+    checks.equal("field takes keys again", value[:-1], state.get(f"c.{field}.text"))
+
+
+def main():
+    args = w.arguments(__doc__)
+    checks = w.Checks()
+    session = w.Session(args)
+    try:
+        for amax, field, value, text in ERRORS:
+            checks.context = f"AMax {amax}, {field} {value}"
+            try:
+                session.start()
+                check_error(session, checks, amax, field, value, text)
+                checks.equal("exit status after Alt+F4", 0, session.close())
+            except Exception as error:
+                checks.true("case ran to its end", False, repr(error))
+                session.kill_program()
+    finally:
+        session.end()
+    return checks.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

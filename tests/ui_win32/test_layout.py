@@ -1,0 +1,71 @@
+"""The Windows program's main window as built: caption, frame, client size, the fifteen
+components with their classes, texts and rectangles from the stored layout, and the arrow
+buttons, at 96 dots per inch and at 120 (a scaled layout)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import win32_session as w  # noqa: E402
+
+# The window classes the contract gives each kind of component.
+CLASSES = {"Edit": "Edit", "Static": "Static", "Btn": "Button", "Lbl": "Static"}
+# With "MS Sans Serif" from fonts-wine: the height of "0" at 96 and at 120 dots per inch.
+DENSITIES = [(96, 13), (120, 16)]
+
+
+def kind_of(name):
+    return next(kind for prefix, kind in CLASSES.items() if name.startswith(prefix))
+
+
+def check_window(session, checks, text_height):
+    expected = session.layout(text_height)
+    state = session.start()
+    state = session.inspect()
+    checks.equal("caption", expected["caption"], state.get("main.caption"))
+    checks.equal("client size", expected["client"], state.get("main.client"))
+    for flag, value in (("sysmenu", "1"), ("minimizebox", "0"), ("maximizebox", "0"),
+                        ("thickframe", "0"), ("contexthelp", "0"), ("dlgmodalframe", "1"),
+                        ("iconic", "0"), ("zoomed", "0"), ("enabled", "1")):
+        checks.equal(f"main window {flag}", value, state.get(f"main.{flag}"))
+    checks.equal("owner window class", "TApplication", state.get("owner.class"))
+    names = [key[2:-5] for key in expected if key.startswith("c.") and key.endswith(".rect")]
+    checks.equal("components", 15, len(names))
+    for name in names:
+        key = f"c.{name}"
+        checks.equal(f"{name} exists", "1", state.get(f"{key}.found"))
+        checks.equal(f"{name} class", kind_of(name), state.get(f"{key}.class"))
+        checks.equal(f"{name} rect", expected[f"{key}.rect"], state.get(f"{key}.rect"))
+        checks.equal(f"{name} text", expected[f"{key}.text"], state.get(f"{key}.text"))
+        checks.equal(f"{name} visible", "1", state.get(f"{key}.visible"))
+        checks.equal(f"{name} enabled", "1", state.get(f"{key}.enabled"))
+        checks.equal(f"{name} tab stop", expected[f"{key}.tabstop"], state.get(f"{key}.tabstop"))
+        if name.startswith("Static"):
+            checks.equal(f"{name} sunken", "1", state.get(f"{key}.sunken"))
+        if name.startswith("Edit"):
+            checks.equal(f"{name} arrow buttons", "1", state.get(f"{key}.arrows.found"))
+            _, _, client_width, client_height = w.rect(state[f"{key}.client"])
+            width = int(expected[f"{key}.arrows.width"])
+            checks.equal(f"{name} arrow buttons' place",
+                         f"{client_width - width},0,{width},{client_height}",
+                         state.get(f"{key}.arrows.rect"))
+    checks.equal("exit status after Alt+F4", 0, session.close())
+
+
+def main():
+    args = w.arguments(__doc__)
+    checks = w.Checks()
+    for density, text_height in DENSITIES:
+        checks.context = f"{density} dpi"
+        session = w.Session(args, log_pixels=density)
+        try:
+            check_window(session, checks, text_height)
+        except Exception as error:
+            checks.true("ran to its end", False, repr(error))
+        finally:
+            session.end()
+    return checks.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,72 @@
+"""The Windows program as a whole: the application title from the file name it runs under, and
+a smoke run (start, a calculation, an error box, Alt+F4, exit status 0). --smoke-only suits the
+32-bit build, whose processes start slowly under emulation."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import win32_session as w  # noqa: E402
+
+# (file name, application title)
+TITLES = [("QX917CALC.EXE", "Qx917calc"), ("qx917calc.exe", "qx917calc"),
+          ("MyTool.Test.EXE", "Mytool")]
+
+
+def check_title(session, checks, name, title):
+    state = session.start(name=name)
+    checks.equal("application window caption", title, state.get("owner.caption"))
+    checks.equal("application window class", "TApplication", state.get("owner.class"))
+    checks.equal("exit status after Alt+F4", 0, session.close())
+
+
+def smoke(session, checks, timeout):
+    state = session.start(timeout=timeout)
+    checks.equal("focus at start", "EditAMax", state.get("focus"))
+    session.type("1000")
+    session.keys("alt+c")
+    state = session.inspect(until={"c.StaticPMul.text": "250"}, timeout=timeout)
+    checks.equal("results for AMax 1000", "250 2 7.8125 7.8125", w.results(state))
+    session.keys("Tab", "Tab")
+    session.type("16377")
+    session.keys("alt+c")
+    state = session.inspect(until={"box.found": "1"}, timeout=timeout)
+    checks.equal("error box text", "Gleitkommaüberlauf.", state.get("box.text"))
+    checks.equal("error box title", "Qx917calc", state.get("box.title"))
+    session.inspector("press-ok")
+    state = session.inspect(until={"box.found": "0", "focus": "EditRampdiv"}, timeout=timeout)
+    checks.equal("box closed", "0", state.get("box.found"))
+    checks.equal("focus back", "EditRampdiv", state.get("focus"))
+    checks.equal("results kept", "250 2 7.8125 7.8125", w.results(state))
+    session.run_xdotool("windowfocus", "--sync", session.x_window)
+    checks.equal("exit status after Alt+F4", 0, session.close(timeout=timeout))
+
+
+def main():
+    import argparse
+
+    extra = argparse.ArgumentParser(add_help=False)
+    extra.add_argument("--smoke-only", action="store_true")
+    extra.add_argument("--timeout", type=float, default=30)
+    options, rest = extra.parse_known_args()
+    sys.argv = [sys.argv[0]] + rest
+    args = w.arguments(__doc__)
+    checks = w.Checks()
+    session = w.Session(args)
+    try:
+        cases = [] if options.smoke_only else [(check_title, t) for t in TITLES]
+        cases.append((smoke, (options.timeout,)))
+        for function, extra_args in cases:
+            checks.context = f"{function.__name__} {extra_args}"
+            try:
+                function(session, checks, *extra_args)
+            except Exception as error:
+                checks.true("ran to its end", False, repr(error))
+                session.kill_program()
+    finally:
+        session.end()
+    return checks.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,273 @@
+"""The spin fields and the command on the Windows program, with real X input: start-up state,
+the documented edge cases, typing filter and beeps, select-on-entry, clamping on leaving,
+pasting, arrow keys and arrow buttons, and a change of the decimal separator."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import win32_session as w  # noqa: E402
+
+FIELDS = ("EditAMax", "EditPulsdiv", "EditRampdiv")
+TAB_ORDER = FIELDS + ("BtnCalc",)
+
+
+def focus_field(session, name):
+    """Tabs round to `name`, so that its whole text is selected, as on every entry."""
+    state = session.inspect()
+    if state.get("focus") == name:
+        # Already inside: the selection may be anything; leave and come back round.
+        session.keys("Tab")
+        state = session.inspect(until={"focus": TAB_ORDER[(TAB_ORDER.index(name) + 1) % 4]})
+    for _ in range(4):
+        if state.get("focus") == name:
+            return state
+        session.keys("Tab")
+        state = session.inspect(until={"focus": name}, timeout=1)
+    raise RuntimeError(f"Tab never reached {name}; focus is {state.get('focus')}")
+
+
+def set_field(session, name, text):
+    focus_field(session, name)
+    if text == "":
+        session.keys("BackSpace")
+    else:
+        session.type(text)
+    return session.inspect(until={f"c.{name}.text": text})
+
+
+def whole(text):
+    return f"0,{len(text.encode('utf-16-le')) // 2}"
+
+
+def check_start_and_calculate(session, checks):
+    checks.context = "start"
+    state = session.inspect()
+    for name in FIELDS:
+        checks.equal(f"{name} text", "0", state.get(f"c.{name}.text"))
+    checks.equal("results", "0 0 0 0", w.results(state))
+    checks.equal("focus", "EditAMax", state.get("focus"))
+    checks.equal("EditAMax selection", "0,1", state.get("c.EditAMax.sel"))
+    session.keys("alt+c")
+    state = session.inspect(until={"c.StaticQBest.text": "-1"})
+    checks.equal("results of Calculate at once", "128 0 0 -1", w.results(state))
+
+    checks.context = "AMax 1000"
+    set_field(session, "EditAMax", "1000")
+    session.keys("alt+c")
+    state = session.inspect(until={"c.StaticPMul.text": "250"})
+    checks.equal("results", "250 2 7.8125 7.8125", w.results(state))
+    checks.equal("focus stays", "EditAMax", state.get("focus"))
+    checks.equal("text stays", "1000", state.get("c.EditAMax.text"))
+
+
+def check_empty_field(session, checks):
+    checks.context = "emptied AMax"
+    state = set_field(session, "EditAMax", "")
+    checks.equal("text", "", state.get("c.EditAMax.text"))
+    session.keys("alt+c")
+    state = session.inspect(until={"c.StaticPMul.text": "128"})
+    checks.equal("results (reads as 0)", "128 0 0 -1", w.results(state))
+    session.keys("Tab")
+    state = session.inspect(until={"focus": "EditPulsdiv"}, settle=0.2)
+    checks.equal("text after leaving", "", state.get("c.EditAMax.text"))
+
+
+# (field, typed text, text after Tab out of it)
+LEAVING = [("EditAMax", "5000", "2047"), ("EditPulsdiv", "-3", "0"), ("EditRampdiv", "14", "13"),
+           ("EditAMax", "007", "007"), ("EditPulsdiv", "+5", "+5"), ("EditRampdiv", "1.5", "1.5"),
+           ("EditAMax", "-", "-")]
+
+
+def check_clamp_on_leaving(session, checks):
+    for name, typed, after in LEAVING:
+        checks.context = f"leaving {name} holding {typed!r}"
+        set_field(session, name, typed)
+        session.keys("Tab")
+        state = session.inspect(until={f"c.{name}.text": after}, settle=0.2, timeout=2)
+        checks.equal("text after Tab", after, state.get(f"c.{name}.text"))
+        checks.true("focus left the field", state.get("focus") != name, state.get("focus"))
+
+
+# (field, text, key, text afterwards)
+STEPS = [("EditPulsdiv", "13", "Up", "13"), ("EditPulsdiv", "0", "Down", "0"),
+         ("EditPulsdiv", "5", "Up", "6"), ("EditRampdiv", "5", "Down", "4"),
+         ("EditAMax", "5000", "Up", "2047"), ("EditAMax", "$10", "Down", "15"),
+         ("EditRampdiv", "-7", "Up", "0"), ("EditAMax", "3", "Prior", "3"),
+         ("EditAMax", "3", "Next", "3")]
+
+
+def check_arrow_keys(session, checks):
+    for name, text, key, after in STEPS:
+        checks.context = f"{key} in {name} at {text!r}"
+        set_field(session, name, text)
+        session.keys(key)
+        state = session.inspect(until={f"c.{name}.text": after}, timeout=2)
+        checks.equal("text", after, state.get(f"c.{name}.text"))
+
+
+def check_typing(session, checks):
+    """Accepted characters change the text silently; rejected ones beep and change nothing."""
+    checks.context = "Calculate before typing checks"
+    set_field(session, "EditAMax", "1000")
+    session.keys("alt+c")
+    session.inspect(until={"c.StaticPMul.text": "250"})
+    # (text in the field, typed key, text afterwards, beeps)
+    cases = [("1", "period", "1.", 0), ("1", "comma", "1", 1), ("1", "c", "1", 1),
+             ("1", "a", "1", 1), ("1", "space", "1", 1), ("1", "Return", "1", 1),
+             ("1", "KP_Enter", "1", 1), ("1", "minus", "1-", 0), ("1", "plus", "1+", 0),
+             ("1", "7", "17", 0), ("12", "BackSpace", "1", 0)]
+    for text, key, after, beeps in cases:
+        checks.context = f"typing {key} after {text!r}"
+        set_field(session, "EditPulsdiv", text)
+        session.keys("End")
+        before = session.bells.count()
+        session.keys(key)
+        state = session.inspect(until={"c.EditPulsdiv.text": after}, settle=0.3)
+        checks.equal("text", after, state.get("c.EditPulsdiv.text"))
+        checks.equal("beeps", beeps, session.bells.count() - before)
+        checks.equal("results untouched", "250 2 7.8125 7.8125", w.results(state))
+        checks.equal("focus stays", "EditPulsdiv", state.get("focus"))
+    checks.context = "field holding 1.5"
+    set_field(session, "EditAMax", "1.5")
+    session.keys("alt+c")
+    state = session.inspect(until={"c.StaticPMul.text": "128"})
+    checks.equal("results (reads as 0)", "128 0 0 -1", w.results(state))
+
+
+def check_paste(session, checks):
+    checks.context = "pasted $7FF"
+    session.inspector("clipboard", "$7FF")
+    focus_field(session, "EditAMax")
+    session.keys("ctrl+v")
+    state = session.inspect(until={"c.EditAMax.text": "$7FF"})
+    checks.equal("text after paste", "$7FF", state.get("c.EditAMax.text"))
+    session.keys("alt+c")
+    state = session.inspect(until={"c.StaticPMul.text": "255"})
+    checks.equal("results (2047)", "255 1 15.9921875 15.9375", w.results(state))
+    session.keys("Tab")
+    state = session.inspect(until={"focus": "EditPulsdiv"}, settle=0.2)
+    checks.equal("text after leaving", "$7FF", state.get("c.EditAMax.text"))
+
+
+def check_select_on_entry(session, checks):
+    checks.context = "select on entry"
+    set_field(session, "EditPulsdiv", "12")
+    set_field(session, "EditAMax", "1234")
+    session.keys("Tab")
+    state = session.inspect(until={"focus": "EditPulsdiv"})
+    checks.equal("Tab in selects all", "0,2", state.get("c.EditPulsdiv.sel"))
+    session.keys("shift+Tab")
+    state = session.inspect(until={"focus": "EditAMax"})
+    checks.equal("Shift+Tab in selects all", "0,4", state.get("c.EditAMax.sel"))
+    # A click on the text of another field puts the caret there, selecting nothing.
+    session.keys("Tab")
+    state = session.inspect(until={"focus": "EditPulsdiv"})
+    x, y, width, height = w.rect(state["c.EditAMax.screen"])
+    session.mouse(x + 6, y + height // 2, "click", "1")
+    state = session.inspect(until={"focus": "EditAMax"})
+    start, end = state.get("c.EditAMax.sel", "?,?").split(",")
+    checks.true("click on text leaves a caret", start == end, state.get("c.EditAMax.sel"))
+    checks.equal("click on text enters the field", "EditAMax", state.get("focus"))
+
+
+def arrow_point(state, name, arrow):
+    x, y, width, height = w.rect(state[f"c.{name}.arrows.screen"])
+    return x + width // 2, y + (height // 4 if arrow == "up" else 3 * height // 4)
+
+
+def check_arrow_buttons(session, checks):
+    checks.context = "arrow button click"
+    set_field(session, "EditPulsdiv", "5")
+    state = set_field(session, "EditAMax", "100")
+    x, y = arrow_point(state, "EditPulsdiv", "up")
+    session.mouse(x, y, "mousedown", "1")
+    state = session.inspect(until={"focus": "EditPulsdiv"}, settle=0.2)
+    checks.equal("press moves the focus into the field", "EditPulsdiv", state.get("focus"))
+    checks.equal("press selects the whole text", "0,1", state.get("c.EditPulsdiv.sel"))
+    checks.equal("press alone does not step", "5", state.get("c.EditPulsdiv.text"))
+    checks.equal("arrow buttons never take the focus", "EditPulsdiv", state.get("focus"))
+    session.mouse(x, y, "mouseup", "1")
+    state = session.inspect(until={"c.EditPulsdiv.text": "6"})
+    checks.equal("release steps up", "6", state.get("c.EditPulsdiv.text"))
+    x, y = arrow_point(state, "EditPulsdiv", "down")
+    session.mouse(x, y, "click", "1")
+    state = session.inspect(until={"c.EditPulsdiv.text": "5"})
+    checks.equal("click on the lower half steps down", "5", state.get("c.EditPulsdiv.text"))
+
+    checks.context = "arrow button release off it"
+    x, y = arrow_point(state, "EditPulsdiv", "up")
+    session.mouse(x, y, "mousedown", "1")
+    session.mouse(x - 40, y, "mouseup", "1")
+    state = session.inspect(settle=0.3)
+    checks.equal("no step", "5", state.get("c.EditPulsdiv.text"))
+
+    checks.context = "arrow button held"
+    state = set_field(session, "EditAMax", "100")
+    x, y = arrow_point(state, "EditAMax", "up")
+    session.mouse(x, y, "mousedown", "1")
+    time.sleep(0.25)
+    early = session.inspect().get("c.EditAMax.text")
+    time.sleep(1.0)
+    session.mouse(x, y, "mouseup", "1")
+    state = session.inspect(settle=0.3)
+    checks.equal("nothing before 400 ms", "100", early)
+    # Held about 1.3 s: ticks at 0.4 s and then every 0.1 s, plus the release; the times are
+    # those of a loaded machine, so only the order of magnitude is checked.
+    steps = int(state.get("c.EditAMax.text", "0")) - 100
+    checks.true("held arrow repeats (4..12 steps in ~1.3 s)", 4 <= steps <= 12, steps)
+
+
+def check_decimal_separator_change(session, checks):
+    checks.context = "separator changed to comma"
+    session.inspector("decimal", ",")
+    try:
+        set_field(session, "EditAMax", "1000")
+        session.keys("alt+c")
+        state = session.inspect(until={"c.StaticQIdeal.text": "7,8125"})
+        checks.equal("results with comma", "250 2 7,8125 7,8125", w.results(state))
+        for key, after, beeps in (("comma", "1,", 0), ("period", "1", 1)):
+            set_field(session, "EditPulsdiv", "1")
+            session.keys("End")
+            before = session.bells.count()
+            session.keys(key)
+            state = session.inspect(until={"c.EditPulsdiv.text": after}, settle=0.3)
+            checks.equal(f"text after {key}", after, state.get("c.EditPulsdiv.text"))
+            checks.equal(f"beeps for {key}", beeps, session.bells.count() - before)
+    finally:
+        session.inspector("decimal", ".")
+    checks.context = "separator changed back"
+    set_field(session, "EditAMax", "1000")
+    session.keys("alt+c")
+    state = session.inspect(until={"c.StaticQIdeal.text": "7.8125"})
+    checks.equal("results with period", "250 2 7.8125 7.8125", w.results(state))
+
+
+GROUPS = [check_start_and_calculate, check_empty_field, check_clamp_on_leaving, check_arrow_keys,
+          check_typing, check_paste, check_select_on_entry, check_arrow_buttons,
+          check_decimal_separator_change]
+
+
+def main():
+    args = w.arguments(__doc__)
+    checks = w.Checks()
+    session = w.Session(args)
+    try:
+        for group in GROUPS:
+            # A fresh window per group: a failure in one leaves nothing behind for the next.
+            checks.context = group.__name__
+            try:
+                session.start()
+                group(session, checks)
+                checks.equal("exit status after Alt+F4", 0, session.close())
+            except Exception as error:
+                checks.true("group ran to its end", False, repr(error))
+                session.kill_program()
+    finally:
+        session.end()
+    return checks.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

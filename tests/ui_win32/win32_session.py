@@ -1,0 +1,333 @@
+"""One Windows program under Wine on its own Xvfb, driven by real X input (xdotool) and read
+back with qx917_inspect. Used by the window test groups of this folder."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+CAPTION = "QX917 PMul/PDiv Calculation"
+
+
+class Checks:
+    """Collects failed checks; each says what it expected and what it saw."""
+
+    def __init__(self):
+        self.failures = []
+        self.passed = 0
+        self.context = ""
+
+    def equal(self, what, expected, seen):
+        if expected == seen:
+            self.passed += 1
+            return True
+        message = f"[{self.context}] {what}: expected {expected!r}, saw {seen!r}"
+        self.failures.append(message)
+        print("FAIL " + message, flush=True)
+        return False
+
+    def true(self, what, condition, seen=None):
+        if condition:
+            self.passed += 1
+            return True
+        message = f"[{self.context}] {what}: did not hold (saw {seen!r})"
+        self.failures.append(message)
+        print("FAIL " + message, flush=True)
+        return False
+
+    def finish(self):
+        print(f"{self.passed} checks passed, {len(self.failures)} failed", flush=True)
+        for failure in self.failures:
+            print("  " + failure)
+        return 1 if self.failures else 0
+
+
+class BellCounter:
+    """Counts X bells (core Bell and XkbBell requests of any client) through the RECORD
+    extension: Wine's MessageBeep rings the X bell."""
+
+    def __init__(self, display_name):
+        from Xlib import display
+        from Xlib.ext import record
+
+        self._record = record
+        self._control = display.Display(display_name)
+        self._data = display.Display(display_name)
+        ranges = [self._range(core=(104, 104))]
+        xkb = self._control.query_extension("XKEYBOARD")
+        if xkb is not None and xkb.present:
+            ranges.append(self._range(ext=(xkb.major_opcode, xkb.major_opcode, 3, 3)))
+        self._xkb = xkb.major_opcode if xkb is not None and xkb.present else None
+        self._context = self._control.record_create_context(0, [record.AllClients], ranges)
+        self._control.sync()
+        self._count = 0
+        self._lock = threading.Lock()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+        self._thread.start()
+
+    @staticmethod
+    def _range(core=(0, 0), ext=(0, 0, 0, 0)):
+        return {"core_requests": core, "core_replies": (0, 0), "ext_requests": ext,
+                "ext_replies": (0, 0, 0, 0), "delivered_events": (0, 0),
+                "device_events": (0, 0), "errors": (0, 0), "client_started": False,
+                "client_died": False}
+
+    def _run(self):
+        try:
+            self._data.record_enable_context(self._context, self._on_data)
+        except Exception:  # the display went away at the end of the session
+            pass
+
+    def _on_data(self, reply):
+        if reply.category != self._record.FromClient:
+            return
+        data = bytes(reply.data)
+        while len(data) >= 4:
+            opcode = data[0]
+            length = int.from_bytes(data[2:4], sys.byteorder) * 4
+            if opcode == 104 or (opcode == self._xkb and data[1] == 3):
+                with self._lock:
+                    self._count += 1
+            if length == 0:
+                break
+            data = data[length:]
+
+    def count(self):
+        with self._lock:
+            return self._count
+
+
+class Session:
+    """Xvfb + a Wine prefix of our own + the program, for one group of checks."""
+
+    def __init__(self, args, log_pixels=96):
+        self.args = args
+        self.work = tempfile.mkdtemp(prefix="qx917-win32-")
+        self.xvfb = None
+        self.program = None
+        self.x_window = None
+        self._start_x()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self._prepare_prefix(log_pixels)
+        self.bells = BellCounter(self.display)
+
+    # --- X server and Wine prefix -------------------------------------------------------------
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def _wine_run(self, *command, raw=False):
+        prefix = [self.args.wine_run, "--arch", self.args.arch, "--prefix", self.args.prefix]
+        if raw:
+            prefix.append("--raw")
+        return prefix + ["--"] + list(command)
+
+    def _server(self, *options):
+        server = "/usr/lib/wine/wineserver64"
+        if not os.path.exists(server):
+            server = "/usr/lib/wine/wineserver32"
+        subprocess.run([server] + list(options), env=dict(self.env, WINEPREFIX=self.args.prefix),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+
+    def _prepare_prefix(self, log_pixels):
+        subprocess.run([self.args.wine_run, "--arch", self.args.arch, "--prefix", self.args.prefix,
+                        "--prepare"], env=self.env, check=True, stdout=subprocess.DEVNULL)
+        # A server of an earlier group still knows that group's X display; this prefix is ours.
+        self._server("-k")
+        # The same settings before every group: density, and the decimal separator that a
+        # locale test may have changed.
+        reg = os.path.join(self.work, "settings.reg")
+        with open(reg, "w", encoding="utf-16") as out:
+            out.write("Windows Registry Editor Version 5.00\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
+                      f"\"LogPixels\"=dword:{log_pixels:08x}\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\Control Panel\\International]\r\n"
+                      "\"sDecimal\"=\".\"\r\n\r\n")
+        subprocess.run(self._wine_run("regedit", "/S", reg), env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The server saves the registry when it is stopped; the density counts from the next
+        # start.
+        self._server("-k")
+
+    # --- the program --------------------------------------------------------------------------
+
+    def start(self, name="QX917CALC.EXE", timeout=30):
+        """Starts the program under `name`, waits for its window and gives it the X focus."""
+        exe = os.path.join(self.work, name)
+        shutil.copyfile(self.args.program, exe)
+        self.program = subprocess.Popen(self._wine_run(exe, raw=True), env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        state = self.inspect(until={"main.visible": "1", "c.EditAMax.found": "1"},
+                             timeout=timeout)
+        if state.get("main.visible") != "1":
+            raise RuntimeError(f"no visible main window within {timeout} s: {state}")
+        self.x_window = self._x_window_of(CAPTION, timeout)
+        self.run_xdotool("windowfocus", "--sync", self.x_window)
+        return state
+
+    def _x_window_of(self, caption, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"],
+                env=self.env, capture_output=True, text=True)
+            ids = found.stdout.split()
+            if ids:
+                return ids[0]
+            time.sleep(0.05)
+        raise RuntimeError(f"no X window titled {caption!r}")
+
+    def close(self, timeout=30):
+        """Alt+F4 on the main window; returns the exit status (None when it did not end)."""
+        if self.program is None:
+            return None
+        self.keys("alt+F4")
+        try:
+            status = self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.program.kill()
+            self.program.wait()
+            status = None
+        self.program = None
+        return status
+
+    def kill_program(self):
+        if self.program is not None:
+            self.program.kill()
+            self.program.wait()
+            self.program = None
+
+    def end(self):
+        self.kill_program()
+        self._server("-k")
+        if self.xvfb is not None:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    # --- reading back -------------------------------------------------------------------------
+
+    def inspector(self, *arguments, timeout=60):
+        # Output into files, not pipes: Wine's helper processes (explorer, services) inherit
+        # the standard handles and would hold a pipe open long after the inspector ended.
+        with tempfile.TemporaryFile(dir=self.work) as out, \
+                tempfile.TemporaryFile(dir=self.work) as err:
+            done = subprocess.run(self._wine_run(self.args.inspector, *arguments, raw=True),
+                                  env=self.env,
+                                  stdout=out, stderr=err, timeout=timeout)
+            out.seek(0)
+            err.seek(0)
+            output, errors = out.read(), err.read()
+        if done.returncode not in (0, 1):
+            raise RuntimeError(f"qx917_inspect {' '.join(arguments)} failed "
+                               f"({done.returncode}): {errors.decode(errors='replace')}")
+        return output
+
+    def inspect(self, until=None, timeout=5, settle=0):
+        """The window's state as a dict. `until` (key -> value) polls until all hold or the
+        timeout passes; `settle` (seconds) waits first, for checks that nothing happens."""
+        arguments = ["state", "--timeout", str(int(timeout * 1000))]
+        for key, value in (until or {}).items():
+            arguments += ["--until", f"{key}={value}"]
+        if settle:
+            arguments += ["--settle", str(int(settle * 1000))]
+        return parse(self.inspector(*arguments, timeout=timeout + settle + 60))
+
+    def layout(self, text_height):
+        return parse(self.inspector("layout", str(text_height)))
+
+    # --- real X input -------------------------------------------------------------------------
+
+    def run_xdotool(self, *arguments):
+        subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=30)
+
+    def keys(self, *names):
+        subprocess.run(["xdotool", "key", "--delay", "30"] + list(names), env=self.env,
+                       check=True, timeout=30)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "30", "--", text], env=self.env,
+                       check=True, timeout=30)
+
+    def mouse(self, x, y, *actions):
+        """Moves the pointer to screen (x, y), then runs xdotool actions, e.g. "click", "1"."""
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)] + list(actions),
+                       env=self.env, check=True, timeout=30)
+
+    def click_component(self, state, name, dx=None, dy=None):
+        x, y, w, h = rect(state[f"c.{name}.screen"])
+        self.mouse(x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy),
+                   "click", "1")
+
+    def pixels(self, x, y, w, h):
+        """The screen's RGB pixels of a rectangle, row by row."""
+        from Xlib import X, display
+
+        d = display.Display(self.display)
+        try:
+            root = d.screen().root
+            image = root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+            data = image.data
+            bpp = len(data) // (w * h)
+            return [(data[i + 2], data[i + 1], data[i]) for i in range(0, w * h * bpp, bpp)]
+        finally:
+            d.close()
+
+
+def parse(output):
+    state = {}
+    for line in output.decode("utf-8", errors="replace").splitlines():
+        line = line.rstrip("\r")
+        key, sep, value = line.partition("=")
+        if sep:
+            state[key] = unescape(value)
+    return state
+
+
+def unescape(value):
+    out = []
+    chars = iter(value)
+    for c in chars:
+        if c == "\\":
+            following = next(chars, "")
+            out.append({"n": "\n", "r": "\r"}.get(following, following))
+        else:
+            out.append(c)
+    return "".join(out)
+
+
+def rect(text):
+    return tuple(int(part) for part in text.split(","))
+
+
+def results(state):
+    return " ".join(state.get(f"c.{name}.text", "?") for name in
+                    ("StaticPMul", "StaticPDiv", "StaticQIdeal", "StaticQBest"))
+
+
+def arguments(description):
+    import argparse
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True, help="qx917calc.exe")
+    parser.add_argument("--inspector", required=True, help="qx917_inspect.exe of the same build")
+    parser.add_argument("--wine-run", required=True, help="scripts/wine-run.sh")
+    parser.add_argument("--arch", required=True, choices=("win32", "win64"))
+    parser.add_argument("--prefix", required=True, help="a Wine prefix for these tests alone")
+    parser.add_argument("--data", help="tests/data")
+    return parser.parse_args()
