@@ -56,6 +56,9 @@ void TSpinEdit::SetValue(std::int64_t value) {
 
 void TSpinEdit::StepBy(bool up) {
   SetText(range_.TextAfterStep(U16FromWide(WindowText(handle_)), up));
+  // The caret after the new value, as after typing it.
+  const LRESULT end = SendMessageW(handle_, WM_GETTEXTLENGTH, 0, 0);
+  SendMessageW(handle_, EM_SETSEL, static_cast<WPARAM>(end), end);
 }
 
 void TSpinEdit::SetText(const std::u16string& text) {
