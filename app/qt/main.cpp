@@ -9,6 +9,7 @@
 
 #include "app/qt/display_check.h"
 #include "app/qt/program_name.h"
+#include "app/qt/qt_scaling.h"
 #include "ui/qt/application.h"
 #include "ui/common/app_rules.h"
 #include "ui/qt/form_font.h"
@@ -29,6 +30,14 @@ int main(int argc, char* argv[]) {
   static char fallbackName[] = "qx917calc";
   int qtArgc = 1;
   char* qtArgv[] = {argv0 != nullptr ? argv[0] : fallbackName, nullptr};
+  // The window scales its stored layout itself from the screen's density (Xft.dpi or
+  // QT_FONT_DPI); Qt's own device pixel ratio on top would scale it twice and stretch the
+  // bitmap font's glyphs. With Qt's scaling off, Qt reports that density as the logical one;
+  // a global factor asked of Qt's scaling is counted into it instead.
+  const double scaleFactor = qx917::app::QtScaleFactorSetting(std::getenv("QT_SCALE_FACTOR"));
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qx917::qt::TApplication application(qtArgc, qtArgv, title);
   // Wayland finds the window's icon through the desktop entry of this name.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(qx917::build_info::kAppId));
@@ -36,7 +45,8 @@ int main(int argc, char* argv[]) {
   qx917::qt::LoadFormFontFile();
   qx917::qt::TNumberFormat numberFormat;
   const QScreen* screen = QGuiApplication::primaryScreen();
-  qx917::qt::TFormMain FormMain(numberFormat, qx917::qt::FormFont(screen ? screen->logicalDotsPerInchY() : 96.0));
+  const double density = (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) * scaleFactor;
+  qx917::qt::TFormMain FormMain(numberFormat, qx917::qt::FormFont(density));
 
   // There is no show command on this platform to honour: the window always shows normally,
   // at the window system's default place.

@@ -6,6 +6,7 @@
 
 #include "app/qt/display_check.h"
 #include "app/qt/program_name.h"
+#include "app/qt/qt_scaling.h"
 #include "ui/common/app_rules.h"
 
 using qx917::app::EnvironmentReader;
@@ -68,6 +69,31 @@ class TestAppSupport : public QObject {
 
   void missingArgv0GivesTheProgramName() {
     QCOMPARE(QString::fromStdU16String(qx917::app::ExecutableFileName(nullptr)), QStringLiteral("qx917calc"));
+  }
+
+  // What QT_SCALE_FACTOR adds to the screen's density; Qt ignores what is not a positive number.
+  void qtScaleFactorSetting_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("unset -> 1") << QByteArray() << false << 1.0;
+    QTest::newRow("2 -> 2") << QByteArray("2") << true << 2.0;
+    QTest::newRow("1.5 -> 1.5") << QByteArray("1.5") << true << 1.5;
+    QTest::newRow("0.75 -> 0.75") << QByteArray("0.75") << true << 0.75;
+    QTest::newRow("empty -> 1") << QByteArray("") << true << 1.0;
+    QTest::newRow("0 -> 1") << QByteArray("0") << true << 1.0;
+    QTest::newRow("-2 -> 1") << QByteArray("-2") << true << 1.0;
+    QTest::newRow("1,5 (comma) -> 1") << QByteArray("1,5") << true << 1.0;
+    QTest::newRow("2x -> 1") << QByteArray("2x") << true << 1.0;
+    QTest::newRow("' 2' -> 1") << QByteArray(" 2") << true << 1.0;
+    QTest::newRow("inf -> 1") << QByteArray("inf") << true << 1.0;
+    QTest::newRow("nan -> 1") << QByteArray("nan") << true << 1.0;
+  }
+  void qtScaleFactorSetting() {
+    QFETCH(QByteArray, value);
+    QFETCH(bool, set);
+    QFETCH(double, factor);
+    QCOMPARE(qx917::app::QtScaleFactorSetting(set ? value.constData() : nullptr), factor);
   }
 };
 

@@ -30,12 +30,13 @@ class TestFormLayout : public QObject {
   Q_OBJECT
 
  private slots:
-  void fontIsMsSansSerifAt11Pixels() {
+  // 11 px at 96 dpi is MS Sans Serif's 13 px strike, the bitmap the layout was made for.
+  void fontIsMsSansSerifWithTextHeight13() {
     FormUnderTest form;
     const QFontInfo info(form->EditAMax->font());
     QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(!QFontDatabase::isSmoothlyScalable(info.family()));
     QCOMPARE(QFontMetrics(form->font()).height(), 13);
-    QCOMPARE(form->font().pixelSize(), 11);
   }
 
   void storedGeometry_data() {
@@ -176,19 +177,78 @@ class TestFormLayout : public QObject {
     }
   }
 
+  // The font is 11 * density / 96 px high: MS Sans Serif's strike whose text is within a pixel
+  // of 13 * that / 11 high, else a scalable sans serif of that height.
   void fontFollowsTheScreenDensity_data() {
     QTest::addColumn<double>("density");
-    QTest::addColumn<int>("pixels");
-    QTest::newRow("96 dpi -> 11 px") << 96.0 << 11;
-    QTest::newRow("144 dpi -> 17 px") << 144.0 << 17;
-    QTest::newRow("192 dpi -> 22 px") << 192.0 << 22;
+    QTest::addColumn<int>("strikeHeight");  // 0: no strike fits
+    QTest::newRow("96 dpi, 11 px -> the 13 px strike") << 96.0 << 13;
+    QTest::newRow("110 dpi, 13 px -> the 16 px strike") << 110.0 << 16;
+    QTest::newRow("120 dpi, 14 px -> the 16 px strike") << 120.0 << 16;
+    QTest::newRow("144 dpi, 17 px -> the 20 px strike") << 144.0 << 20;
+    QTest::newRow("104 dpi, 12 px -> scalable (strikes 13 and 16 miss 14.2)") << 104.0 << 0;
+    QTest::newRow("132 dpi, 15 px -> scalable (strikes 16 and 20 miss 17.7)") << 132.0 << 0;
+    QTest::newRow("192 dpi, 22 px -> scalable") << 192.0 << 0;
   }
   void fontFollowsTheScreenDensity() {
     QFETCH(double, density);
-    QFETCH(int, pixels);
+    QFETCH(int, strikeHeight);
     const QFont font = qx917::qt::FormFont(density);
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(font.pixelSize(), pixels);
+    const QFontInfo info(font);
+    if (strikeHeight != 0) {
+      QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
+      QCOMPARE(QFontMetrics(font).height(), strikeHeight);
+    } else {
+      QVERIFY(info.family() != QStringLiteral("MS Sans Serif"));
+      QVERIFY2(QFontDatabase::isSmoothlyScalable(info.family()), qPrintable(info.family()));
+      QCOMPARE(font.pixelSize(), qx917::ui::FontPixelsForDensity(density));
+    }
+  }
+
+  // A scalable face is wider than MS Sans Serif; narrowed, its captions still end before the
+  // component each names, on any density and with or without MS Sans Serif installed.
+  void scalableFontKeepsCaptionsClear_data() {
+    QTest::addColumn<double>("density");
+    QTest::addColumn<bool>("withMsSansSerif");
+    for (const double density : {72.0, 96.0, 120.0, 144.0, 168.0, 192.0, 288.0}) {
+      QTest::addRow("%g dpi without MS Sans Serif", density) << density << false;
+    }
+    QTest::newRow("104 dpi") << 104.0 << true;
+    QTest::newRow("192 dpi") << 192.0 << true;
+  }
+  void scalableFontKeepsCaptionsClear() {
+    QFETCH(double, density);
+    QFETCH(bool, withMsSansSerif);
+    // fonts-wine missing: no application fonts; loaded again whatever happens.
+    struct Reload {
+      bool active;
+      ~Reload() {
+        if (active) qx917::qt::LoadFormFontFile();
+      }
+    } reload{!withMsSansSerif};
+    if (!withMsSansSerif) QFontDatabase::removeAllApplicationFonts();
+    QVERIFY(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) == withMsSansSerif);
+
+    const QFont font = qx917::qt::FormFont(density);
+    QVERIFY(QFontDatabase::isSmoothlyScalable(QFontInfo(font).family()));
+    FormUnderTest form(font);
+    QVERIFY(form.Show());
+    const int height = QFontMetrics(font).height();
+    QCOMPARE(form->size(), QSize(qx917::ui::ScaledLength(qx917::ui::kFormMainClientSize.Width, height),
+                                 qx917::ui::ScaledLength(qx917::ui::kFormMainClientSize.Height, height)));
+    for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) {
+      if (c.Kind != qx917::ui::ComponentKind::Label) continue;
+      auto* label = qobject_cast<QLabel*>(Component(form.Form(), NameOf(c)));
+      QVERIFY(label != nullptr);
+      const QWidget* named = Component(form.Form(), NameOf(qx917::ui::Spec(*c.Buddy)));
+      QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(NameOf(c)));
+      QVERIFY2(label->geometry().right() < named->geometry().left(),
+               qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                              .arg(NameOf(c))
+                              .arg(label->geometry().right())
+                              .arg(named->objectName())
+                              .arg(named->geometry().left())));
+    }
   }
 
   // The longest results are wider than the stored fields: a field widens into the free space

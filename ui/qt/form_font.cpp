@@ -1,13 +1,26 @@
 #include "ui/qt/form_font.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <vector>
 
+#include "ui/common/form_layout.h"
 #include "ui/common/layout_scale.h"
+#include "ui/qt/font_strikes.h"
 
 namespace qx917::qt {
 
 namespace {
+
+QString Family() { return QString::fromLatin1(kFormFontFamily); }
 
 QFont FamilyAtPixels(const QString& family, int pixels) {
   QFont font(family);
@@ -16,32 +29,130 @@ QFont FamilyAtPixels(const QString& family, int pixels) {
   return font;
 }
 
+// The family itself draws the digits at `pixels`, `height` px high, not a substitute.
+bool DrawsDigits(int pixels, int height) {
+  const QFont font = FamilyAtPixels(Family(), pixels);
+  if (QFontInfo(font).family() != Family() || QFontMetrics(font).height() != height) return false;
+  const QRawFont raw = QRawFont::fromFont(font);
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    if (!raw.supportsCharacter(QLatin1Char(digit))) return false;
+  }
+  return true;
+}
+
+bool HasFamily(int id) { return QFontDatabase::applicationFontFamilies(id).contains(Family()); }
+
+// Registers each strike of `data` as a font of its own; the number that draw properly.
+int RegisterStrikes(const QByteArray& data, const std::vector<TFontStrike>& strikes) {
+  int registered = 0;
+  for (std::size_t i = 0; i < strikes.size(); ++i) {
+    const int id = QFontDatabase::addApplicationFontFromData(SingleStrikeCopy(data, i));
+    if (id < 0) continue;
+    if (HasFamily(id) && DrawsDigits(strikes[i].PixelsPerEm, strikes[i].Height)) {
+      ++registered;
+    } else {
+      QFontDatabase::removeApplicationFont(id);
+    }
+  }
+  return registered;
+}
+
+bool RegisterFile(const QString& file) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) return false;
+  const QByteArray data = input.readAll();
+  std::vector<TFontStrike> strikes;
+  try {
+    strikes = BitmapStrikes(data);
+  } catch (const std::exception&) {
+    // Not a TrueType/OpenType font: Qt does not draw the glyphs of Wine's .fon files either.
+    return false;
+  }
+  if (!strikes.empty()) return RegisterStrikes(data, strikes) > 0;
+  const int id = QFontDatabase::addApplicationFontFromData(data);
+  if (id < 0) return false;
+  if (HasFamily(id)) return true;
+  QFontDatabase::removeApplicationFont(id);
+  return false;
+}
+
+// The strike of the family whose text height is nearest `wanted`, at most a pixel from it. The
+// strikes of this font are sized by their line height, so they are looked for around it.
+std::optional<QFont> FittingStrike(double wanted) {
+  std::optional<QFont> best;
+  double bestDistance = 1.0;
+  const int centre = static_cast<int>(std::lround(wanted));
+  for (int pixels = centre - 1; pixels <= centre + 1; ++pixels) {
+    const QFont font = FamilyAtPixels(Family(), pixels);
+    const QFontInfo info(font);
+    if (info.family() != Family() || info.pixelSize() != pixels) continue;
+    const double distance = std::abs(QFontMetrics(font).height() - wanted);
+    if (distance <= bestDistance) {
+      best = font;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// How far every label's caption fits the room before the component it names, in the layout
+// scaled for `font`: the smallest room / caption width, 1 or more when all fit.
+double LabelRoomRatio(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int textHeight = metrics.height();
+  double ratio = 2.0;
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    if (spec.Kind != ui::ComponentKind::Label || !spec.Buddy) continue;
+    const int room = ui::ScaledLength(ui::Spec(*spec.Buddy).Rect.Left, textHeight) -
+                     ui::ScaledLength(spec.Rect.Left, textHeight);
+    const QString caption =
+        QString::fromUtf8(spec.Text.data(), static_cast<qsizetype>(spec.Text.size()));
+    // As wide as a label makes itself for the caption (TLabel::FitCaption).
+    const int width =
+        metrics.boundingRect(0, 0, 4096, 4096, Qt::AlignLeft | Qt::AlignTop, caption).width();
+    if (width > 0) ratio = std::min(ratio, static_cast<double>(room) / width);
+  }
+  return ratio;
+}
+
+// A scalable sans serif `pixels` high. The stored layout leaves room for MS Sans Serif's
+// captions; a wider face is narrowed until they fit, rather than run under the fields.
+QFont ScalableSansSerif(int pixels) {
+  QFont font = FamilyAtPixels(QStringLiteral("Sans Serif"), pixels);
+  // A bitmap font would be stretched or fall short of the height.
+  font.setStyleStrategy(QFont::ForceOutline);
+  constexpr int kNarrowest = 50;
+  for (int stretch = 100; stretch > kNarrowest;) {
+    const double ratio = LabelRoomRatio(font);
+    if (ratio >= 1.0) break;
+    // Widths do not shrink exactly in proportion (hinting, condensed faces): step on.
+    stretch = std::max(kNarrowest, std::min(stretch - 1, static_cast<int>(stretch * ratio)));
+    font.setStretch(stretch);
+  }
+  return font;
+}
+
 }  // namespace
 
 QStringList DefaultFormFontFiles() {
-  return {QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"),
-          QStringLiteral("/usr/share/wine/fonts/sserife.fon")};
+  return {QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")};
 }
 
 QString LoadFormFontFile(const QStringList& files) {
-  const QString family = QString::fromLatin1(kFormFontFamily);
   for (const QString& file : files) {
-    const int id = QFontDatabase::addApplicationFont(file);
-    if (id < 0) continue;
-    const bool hasFamily = QFontDatabase::applicationFontFamilies(id).contains(family);
-    if (hasFamily && QFontMetrics(FamilyAtPixels(family, ui::kStoredFontPixels)).height() == ui::kStoredTextHeight) {
-      return file;
-    }
-    QFontDatabase::removeApplicationFont(id);
+    if (RegisterFile(file)) return file;
   }
   return {};
 }
 
 QFont FormFont(double density) {
   const int pixels = ui::FontPixelsForDensity(density);
-  const QString family = QString::fromLatin1(kFormFontFamily);
-  if (QFontDatabase::hasFamily(family)) return FamilyAtPixels(family, pixels);
-  return FamilyAtPixels(QStringLiteral("Sans Serif"), pixels);
+  if (QFontDatabase::hasFamily(Family())) {
+    if (QFontDatabase::isSmoothlyScalable(Family())) return FamilyAtPixels(Family(), pixels);
+    const double wanted = double{ui::kStoredTextHeight} * pixels / ui::kStoredFontPixels;
+    if (std::optional<QFont> strike = FittingStrike(wanted)) return *strike;
+  }
+  return ScalableSansSerif(pixels);
 }
 
 }  // namespace qx917::qt

@@ -117,14 +117,15 @@ void TFormMain::CreateComponents() {
 }
 
 void TFormMain::ApplyFont(const QFont& font) {
+  // The height of "0" in the font actually drawn, which may be a strike near the size asked for.
   const int textHeight = QFontMetrics(font).height();
-  const QSize client(ui::ScaledLength(width(), textHeight), ui::ScaledLength(height(), textHeight));
+  setFixedSize(ui::ScaledLength(width(), textHeight), ui::ScaledLength(height(), textHeight));
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     child->setGeometry(Scaled(child->geometry(), textHeight));
   }
+  // After the sizes: a result field widens for the new font up to the window's final edge.
   setFont(font);
   for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) label->FitCaption();
-  setFixedSize(client);
 }
 
 void TFormMain::BtnCalcClick() {
