@@ -20,8 +20,17 @@ if [ "${#missing[@]}" -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
-# The comma-locale tests need a German locale; Debian ships its source but generates none.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  echo "setup: generating the de_DE.UTF-8 locale"
-  as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+# The comma-locale tests need a German locale; Debian ships its source but generates none. It is
+# enabled in /etc/locale.gen, as locale-gen rebuilds every locale from that list and drops others.
+if ! grep -qE '^[[:space:]]*de_DE\.UTF-8[[:space:]]+UTF-8' /etc/locale.gen 2>/dev/null; then
+  echo "setup: enabling de_DE.UTF-8 in /etc/locale.gen"
+  if grep -qE '^#[[:space:]]*de_DE\.UTF-8[[:space:]]+UTF-8' /etc/locale.gen 2>/dev/null; then
+    as_root sed -i -E 's/^#[[:space:]]*(de_DE\.UTF-8[[:space:]]+UTF-8)/\1/' /etc/locale.gen
+  else
+    echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  fi
+  as_root locale-gen
+elif ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  echo "setup: generating the locales of /etc/locale.gen"
+  as_root locale-gen
 fi
