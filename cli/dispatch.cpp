@@ -18,8 +18,8 @@ namespace qx917::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: qx917 AMAX PULSDIV RAMPDIV\n"
-    "       qx917 --sweep | --batch | --help | --version\n"
+    "Usage: qx917 [--] AMAX PULSDIV RAMPDIV\n"
+    "       qx917 --sweep | --batch | --help | -h | --version\n"
     "\n"
     "Computes the PMul/PDiv pair of the QX917 for the given inputs.\n"
     "\n"
@@ -32,7 +32,9 @@ constexpr std::string_view kUsage =
     "                        no header; inputs the computation refuses give\n"
     "                        \"amax,pulsdiv,rampdiv,error,MESSAGE\". Blank lines are skipped;\n"
     "                        a line over 4096 bytes or with other content stops the run.\n"
-    "  --help                shows this text.\n"
+    "  --                    ends the options: the three arguments after it are read\n"
+    "                        as integers, even one that looks like an option.\n"
+    "  --help, -h            shows this text.\n"
     "  --version             shows the version.\n"
     "\n"
     "CSV columns: amax,pulsdiv,rampdiv,pmul,pdiv,pideal,pbest. Reals always use '.'.\n"

@@ -89,6 +89,23 @@ TEST(DispatchTest, HelpVersionAndNoArguments) {
   EXPECT_EQ(none.err, UsageText());
 }
 
+// Every argument the tool takes a special meaning from is in its usage text.
+TEST(DispatchTest, UsageNamesEveryOption) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : std::string(UsageText()) + "\n") {
+    if (c == ' ' || c == ',' || c == '|' || c == '[' || c == ']' || c == '\n') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  for (const std::string option : {"--", "--sweep", "--batch", "--help", "-h", "--version"}) {
+    EXPECT_NE(std::find(words.begin(), words.end(), option), words.end()) << option;
+  }
+}
+
 TEST(DispatchTest, BatchReadsTheGivenInput) {
   const CliResult r = Cli({"--batch"}, "1000 0 0\n");
   EXPECT_EQ(r.status, kExitOk);
@@ -104,6 +121,9 @@ TEST(DispatchTest, BadArgumentsGiveOneLineAndStatus2) {
       {{"1"}, "got 1 argument "},
       {{"1", "2", "3", "4"}, "got 4 arguments"},
       {{"--"}, "got 0 arguments"},
+      {{"--", "-h", "0", "0"}, "AMAX is not a decimal integer: \"-h\""},
+      {{"--", "0", "--version", "0"}, "PULSDIV is not a decimal integer: \"--version\""},
+      {{"1000", "--", "0"}, "PULSDIV is not a decimal integer: \"--\""},
       {{"x", "0", "0"}, "AMAX is not a decimal integer: \"x\""},
       {{"0", "1.5", "0"}, "PULSDIV is not a decimal integer: \"1.5\""},
       {{"0", "0", "2147483648"}, "RAMPDIV is outside the signed 32-bit range: \"2147483648\""},

@@ -137,6 +137,9 @@ TEST(ExecutableTest, HelpVersionAndNoArguments) {
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: qx917 ")) << help.out;
   EXPECT_EQ(help.err, "");
+  const ProgramRun shortHelp = Qx917({"-h"});
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
 
   const ProgramRun version = Qx917({"--version"});
   EXPECT_EQ(version.status, 0);
