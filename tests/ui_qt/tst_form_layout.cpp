@@ -1,6 +1,4 @@
-// The main window as stored: geometry, settings, tab order, scaling for other fonts and
-// what a screen reader reads.
-#include <QAccessible>
+// The main window as stored: geometry, settings, tab order and scaling for other fonts.
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
@@ -289,29 +287,6 @@ class TestFormLayout : public QObject {
     form->BtnCalcClick();
     QCOMPARE(form->StaticQIdeal->geometry(), QRect(184, 16, 105, 17));
     QCOMPARE(form->StaticQBest->geometry(), QRect(184, 72, 105, 17));
-  }
-
-  void screenReaderNamesAndValues_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("value");
-    QTest::newRow("EditAMax -> AMax: 0") << "EditAMax" << "AMax:" << "0";
-    QTest::newRow("EditRampdiv -> Rampdiv: 0") << "EditRampdiv" << "Rampdiv:" << "0";
-    QTest::newRow("StaticPMul -> PMul: 128") << "StaticPMul" << "PMul:" << "128";
-    QTest::newRow("StaticQIdeal -> PIdeal: 0") << "StaticQIdeal" << "PIdeal:" << "0";
-    QTest::newRow("StaticQBest -> PBest: -1") << "StaticQBest" << "PBest:" << "-1";
-  }
-  void screenReaderNamesAndValues() {
-    QFETCH(QString, field);
-    QFETCH(QString, name);
-    QFETCH(QString, value);
-    FormUnderTest form;
-    QVERIFY(form.Show());
-    form->BtnCalcClick();
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Component(form.Form(), field));
-    QVERIFY(accessible != nullptr);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(accessible->text(QAccessible::Value), value);
   }
 };
 

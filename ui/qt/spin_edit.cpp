@@ -1,5 +1,6 @@
 #include "ui/qt/spin_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include "ui/common/component_geometry.h"
 #include "ui/common/focus_rules.h"
 #include "ui/common/spin_keys.h"
+#include "ui/qt/accessible.h"
 #include "ui/qt/number_format.h"
 #include "ui/qt/spin_buttons.h"
 #include "ui/qt/typed_keys.h"
@@ -53,6 +55,7 @@ Beep SystemBeep() {
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : QLineEdit(parent), beep_(SystemBeep()), buttons_(new TSpinButtons(this)) {
+  InstallAccessibleFactory();
   // Any text may be pasted in; the field has no length limit of its own.
   setMaxLength(std::numeric_limits<int>::max());
   // Text arrives through key presses only, so that the filter sees every typed character.
@@ -60,6 +63,12 @@ TSpinEdit::TSpinEdit(QWidget* parent)
   setText(QString::fromStdU16String(range_.TextForValue(0)));
   connect(buttons_, &TSpinButtons::ArrowPressed, this, &TSpinEdit::OnArrowPressed);
   connect(buttons_, &TSpinButtons::Step, this, &TSpinEdit::StepBy);
+  // The value is read from the text, so every text change may change it.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent changed(this, Value());
+    QAccessible::updateAccessibility(&changed);
+  });
   PlaceButtons();
 }
 

@@ -17,6 +17,7 @@ class TSpinButtons;
 // Leaving the field for another control of the window puts a value read outside
 // MinValue..MaxValue back to the nearer limit. Up/Down keys and the arrow buttons step.
 // Typed characters are filtered with a beep (IsAcceptedTypedCharacter); pasting is not.
+// A screen reader reads it as a spin button with this value (TSpinEditAccessible).
 class TSpinEdit : public QLineEdit {
   Q_OBJECT
   Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)

@@ -1,49 +1,18 @@
 #include "ui/qt/static_text.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
-
-#include <algorithm>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "ui/common/component_geometry.h"
+#include "ui/qt/accessible.h"
 
 namespace qx917::qt {
 
-namespace {
-
-// Qt's generic widget interface names the field after its label (the buddy); this adds the
-// role and the text as the value, which the generic one does not know.
-class TStaticTextAccessible : public QAccessibleWidget {
- public:
-  explicit TStaticTextAccessible(TStaticText* field) : QAccessibleWidget(field, QAccessible::StaticText) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return static_cast<const TStaticText*>(widget())->Text();
-    return QAccessibleWidget::text(kind);
-  }
-};
-
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("qx917::qt::TStaticText")) {
-    if (auto* field = qobject_cast<TStaticText*>(object)) return new TStaticTextAccessible(field);
-  }
-  return nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&MakeAccessible);
-    return true;
-  }();
-  (void)installed;
-}
-
-}  // namespace
-
 TStaticText::TStaticText(QWidget* parent) : QFrame(parent) {
-  InstallAccessibleFactoryOnce();
+  InstallAccessibleFactory();
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
@@ -51,11 +20,13 @@ TStaticText::TStaticText(QWidget* parent) : QFrame(parent) {
 
 void TStaticText::SetText(const QString& text) {
   if (text == text_) return;
+  const QString old = text_;
   text_ = text;
   FitText();
   UpdateToolTip();
   update();
-  QAccessibleValueChangeEvent changed(this, text_);
+  // A screen reader announces the new result from this.
+  QAccessibleTextUpdateEvent changed(this, 0, old, text_);
   QAccessible::updateAccessibility(&changed);
 }
 

@@ -10,7 +10,7 @@ namespace qx917::qt {
 // into the free space to its right, so that no digit of a result is ever hidden; a shorter text
 // gives the stored size back. Only when even that space is too small is the text cut, and then
 // it stays whole in the tool tip. A screen reader names the field after the label whose buddy
-// it is and reads the text as its value.
+// it is, reads the text and hears each change (TStaticTextAccessible).
 class TStaticText : public QFrame {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
