@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Start-up cost of qx917calc against a bare Qt Widgets window with the same fifteen widgets.
 
-Starts its own Xvfb, then runs the two programs alternately. For each run it measures the time
-from exec to the X server's MapNotify of the program's window, and the process's peak resident
-memory (VmHWM) once the window has been mapped and painted. Prints medians and the ratios.
+Starts its own Xvfb and, as a desktop session has one, its own session bus (dbus-run-session):
+without a bus libdbus would fork dbus-launch on every start. Then runs the two programs
+alternately. For each run it measures the time from exec to the X server's MapNotify of the
+program's window, and the process's peak resident memory (VmHWM) once the window has been mapped
+and painted. Prints medians and the ratios.
 """
 import argparse
 import os
@@ -66,12 +68,20 @@ def run_once(x, display_name, command, title, settle):
     return mapped, memory
 
 
+IN_SESSION = "QX917_STARTUP_IN_SESSION"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build", "default"))
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--settle", type=float, default=0.3, help="seconds after mapping before reading memory")
     args = parser.parse_args()
+    if os.environ.get(IN_SESSION) != "1":
+        # Both programs run inside this one session, as every program of a desktop does.
+        os.environ[IN_SESSION] = "1"
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                       *sys.argv[1:]])
 
     programs = [
         ("qx917calc", os.path.join(args.build, "app", "qt", "qx917calc"), "QX917 PMul/PDiv Calculation"),
