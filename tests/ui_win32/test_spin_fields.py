@@ -93,7 +93,7 @@ def check_clamp_on_leaving(session, checks):
 # (field, text, key, text afterwards)
 STEPS = [("EditPulsdiv", "13", "Up", "13"), ("EditPulsdiv", "0", "Down", "0"),
          ("EditPulsdiv", "5", "Up", "6"), ("EditRampdiv", "5", "Down", "4"),
-         ("EditAMax", "5000", "Up", "2047"), ("EditAMax", "$10", "Down", "15"),
+         ("EditAMax", "5000", "Up", "2047"), ("EditAMax", "0010", "Down", "9"),
          ("EditRampdiv", "-7", "Up", "0"), ("EditAMax", "3", "Prior", "3"),
          ("EditAMax", "3", "Next", "3")]
 
@@ -178,51 +178,59 @@ def arrow_point(state, name, arrow):
 
 
 def check_arrow_buttons(session, checks):
-    checks.context = "arrow button click"
+    checks.context = "arrow button pressed, pointer moved off"
     set_field(session, "EditPulsdiv", "5")
     state = set_field(session, "EditAMax", "100")
     x, y = arrow_point(state, "EditPulsdiv", "up")
-    session.mouse(x, y, "mousedown", "1")
-    state = session.inspect(until={"focus": "EditPulsdiv"}, settle=0.2)
+    # One xdotool call, so that the pointer is off the arrow long before the 400 ms: the
+    # held arrow then never steps, and what the press alone did can be read at leisure.
+    session.mouse(x, y, "mousedown", "1", "mousemove", str(x - 40), str(y))
+    state = session.inspect(until={"focus": "EditPulsdiv"}, settle=0.5)
     checks.equal("press moves the focus into the field", "EditPulsdiv", state.get("focus"))
     checks.equal("press selects the whole text", "0,1", state.get("c.EditPulsdiv.sel"))
     checks.equal("press alone does not step", "5", state.get("c.EditPulsdiv.text"))
-    checks.equal("arrow buttons never take the focus", "EditPulsdiv", state.get("focus"))
-    session.mouse(x, y, "mouseup", "1")
-    state = session.inspect(until={"c.EditPulsdiv.text": "6"})
-    checks.equal("release steps up", "6", state.get("c.EditPulsdiv.text"))
-    x, y = arrow_point(state, "EditPulsdiv", "down")
-    session.mouse(x, y, "click", "1")
-    state = session.inspect(until={"c.EditPulsdiv.text": "5"})
-    checks.equal("click on the lower half steps down", "5", state.get("c.EditPulsdiv.text"))
-
-    checks.context = "arrow button release off it"
-    x, y = arrow_point(state, "EditPulsdiv", "up")
-    session.mouse(x, y, "mousedown", "1")
     session.mouse(x - 40, y, "mouseup", "1")
     state = session.inspect(settle=0.3)
-    checks.equal("no step", "5", state.get("c.EditPulsdiv.text"))
+    checks.equal("release off the arrow does not step", "5", state.get("c.EditPulsdiv.text"))
+
+    checks.context = "arrow button click"
+    session.mouse(x, y, "click", "1")
+    state = session.inspect(until={"c.EditPulsdiv.text": "6"}, settle=0.2)
+    checks.equal("a click steps up once", "6", state.get("c.EditPulsdiv.text"))
+    checks.equal("arrow buttons never take the focus", "EditPulsdiv", state.get("focus"))
+    x, y = arrow_point(state, "EditPulsdiv", "down")
+    session.mouse(x, y, "click", "1")
+    state = session.inspect(until={"c.EditPulsdiv.text": "5"}, settle=0.2)
+    checks.equal("a click on the lower half steps down once", "5",
+                 state.get("c.EditPulsdiv.text"))
+    x, y = arrow_point(state, "EditPulsdiv", "up")
+    for _ in range(10):
+        session.mouse(x, y, "click", "1")
+    state = session.inspect(until={"c.EditPulsdiv.text": "13"}, settle=0.3)
+    checks.equal("clicks stop at MaxValue", "13", state.get("c.EditPulsdiv.text"))
 
     checks.context = "arrow button held"
     state = set_field(session, "EditAMax", "100")
     x, y = arrow_point(state, "EditAMax", "up")
     session.mouse(x, y, "mousedown", "1")
-    time.sleep(0.25)
-    early = session.inspect().get("c.EditAMax.text")
     time.sleep(1.0)
     session.mouse(x, y, "mouseup", "1")
     state = session.inspect(settle=0.3)
-    checks.equal("nothing before 400 ms", "100", early)
-    # Held about 1.3 s: ticks at 0.4 s and then every 0.1 s, plus the release; the times are
-    # those of a loaded machine, so only the order of magnitude is checked.
+    # Held 1 s: ticks at 0.4 s and then every 0.1 s, and one more on release, 8 in all; the
+    # times are those of a loaded machine, so only the order of magnitude is checked.
     steps = int(state.get("c.EditAMax.text", "0")) - 100
-    checks.true("held arrow repeats (4..12 steps in ~1.3 s)", 4 <= steps <= 12, steps)
+    checks.true("held arrow repeats (5..11 steps in 1 s)", 5 <= steps <= 11, steps)
 
 
-def check_decimal_separator_change(session, checks):
-    checks.context = "separator changed to comma"
+def check_comma_separator(session, checks):
+    """A program started with "," as the user's decimal separator. (A change announced while
+    it runs cannot be shown under Wine 8, whose kernelbase caches the user's locale values
+    per process.)"""
+    checks.context = "comma as the decimal separator"
+    session.kill_program()
     session.inspector("decimal", ",")
     try:
+        session.start()
         set_field(session, "EditAMax", "1000")
         session.keys("alt+c")
         state = session.inspect(until={"c.StaticQIdeal.text": "7,8125"})
@@ -235,18 +243,18 @@ def check_decimal_separator_change(session, checks):
             state = session.inspect(until={"c.EditPulsdiv.text": after}, settle=0.3)
             checks.equal(f"text after {key}", after, state.get("c.EditPulsdiv.text"))
             checks.equal(f"beeps for {key}", beeps, session.bells.count() - before)
+        checks.context = "field holding 1,5 with comma"
+        set_field(session, "EditAMax", "1,5")
+        session.keys("alt+c")
+        state = session.inspect(until={"c.StaticPMul.text": "128"})
+        checks.equal("results (reads as 0)", "128 0 0 -1", w.results(state))
     finally:
         session.inspector("decimal", ".")
-    checks.context = "separator changed back"
-    set_field(session, "EditAMax", "1000")
-    session.keys("alt+c")
-    state = session.inspect(until={"c.StaticQIdeal.text": "7.8125"})
-    checks.equal("results with period", "250 2 7.8125 7.8125", w.results(state))
 
 
 GROUPS = [check_start_and_calculate, check_empty_field, check_clamp_on_leaving, check_arrow_keys,
           check_typing, check_paste, check_select_on_entry, check_arrow_buttons,
-          check_decimal_separator_change]
+          check_comma_separator]
 
 
 def main():

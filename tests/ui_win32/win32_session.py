@@ -266,7 +266,7 @@ class Session:
 
     def mouse(self, x, y, *actions):
         """Moves the pointer to screen (x, y), then runs xdotool actions, e.g. "click", "1"."""
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)] + list(actions),
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)] + list(actions),
                        env=self.env, check=True, timeout=30)
 
     def click_component(self, state, name, dx=None, dy=None):
