@@ -347,15 +347,18 @@ def run_case(x, program_path, out_dir, case):
         if len(at) < len(COMPONENTS):
             return check.failures, client, text_height
         crisp = strike_height is not None
+        screenshot = os.path.join(out_dir, f"FormMain-{name}.png")
+
         def painted():
             shot = Shot(program.window, *client)
             return shot if shot.ink(at["LblAMax"]) else None
 
         shot = wait_for("the window painted", painted)
+        shot.save_png(screenshot)
         check_text(check, shot, at, text_height, crisp, START_TEXTS, "at start")
 
         # The longest result, typed in as a user does; the result fields widen to show it.
-        before = shot.ink(at["StaticQIdeal"]) if "StaticQIdeal" in at else []
+        before = shot.ink(at["StaticQIdeal"])
         program.keys("windowfocus", "--sync", str(program.window.id))
         program.keys("type", "--delay", "20", LONG_INPUTS[0])
         program.keys("key", "Tab", "Tab")
@@ -370,7 +373,7 @@ def run_case(x, program_path, out_dir, case):
                    f"StaticQIdeal {after.get('StaticQIdeal')} did not widen for 0.00195217132568359")
         shot = Shot(program.window, *client)
         check_text(check, shot, after, text_height, crisp, LONG_TEXTS, "after calculating")
-        shot.save_png(os.path.join(out_dir, f"FormMain-{name}.png"))
+        shot.save_png(screenshot)
         return check.failures, client, text_height
     except AssertionError as error:
         return check.failures + [f"{name}: {error}"], client, text_height
