@@ -144,14 +144,32 @@ if(QX917_WITH_QT OR QX917_WITH_WIN32)
 endif()
 
 # ---- Programs and the man page ----
+# A Windows installation is one folder: the programs and a readme side by side.
+if(WIN32)
+  set(QX917_PROGRAM_DIR ".")
+else()
+  set(QX917_PROGRAM_DIR "${CMAKE_INSTALL_BINDIR}")
+endif()
 if(TARGET qx917calc)
   # The window names its desktop entry (QGuiApplication::setDesktopFileName) by kAppId.
   target_link_libraries(qx917calc PRIVATE qx917::build_info)
-  install(TARGETS qx917calc RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  install(TARGETS qx917calc RUNTIME DESTINATION "${QX917_PROGRAM_DIR}")
+endif()
+if(WIN32)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(QX917_ZIP_PLATFORM "64-bit")
+  else()
+    set(QX917_ZIP_PLATFORM "32-bit")
+  endif()
+  # Notepad before Windows 10 shows LF-only text as one line.
+  configure_file("${QX917_WINDOWS_SOURCE_DIR}/README.txt.in" "${QX917_WINDOWS_BINARY_DIR}/README.txt"
+    @ONLY NEWLINE_STYLE CRLF)
+  install(FILES "${QX917_WINDOWS_BINARY_DIR}/README.txt" DESTINATION "${QX917_PROGRAM_DIR}")
 endif()
 if(TARGET qx917)
-  install(TARGETS qx917 RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-
+  install(TARGETS qx917 RUNTIME DESTINATION "${QX917_PROGRAM_DIR}")
+endif()
+if(TARGET qx917 AND NOT WIN32)
   find_program(QX917_GZIP gzip REQUIRED)
   foreach(var COMPANY_NAME CONTACT_EMAIL LEGAL_COPYRIGHT)
     qx917_roff_escape(QX917_${var}_ROFF "${QX917_${var}}")

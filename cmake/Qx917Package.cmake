@@ -1,4 +1,5 @@
-# The Debian package, made by `cpack -G DEB` from the install rules of Qx917Install.cmake.
+# The packages, made by cpack from the install rules of Qx917Install.cmake: on Linux the Debian
+# package (`cpack -G DEB`), for Windows a ZIP of one folder (`cpack -G ZIP`).
 set(CPACK_PACKAGE_NAME "qx917calc")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${QX917_COMPANY_NAME}")
@@ -17,6 +18,20 @@ endif()
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_CONTACT "${QX917_COMPANY_NAME} <${QX917_CONTACT_EMAIL}>")
 set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  # qx917calc-1.0.0-win32.zip / -win64.zip, unpacking into a folder of the same name.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_SYSTEM_NAME "win64")
+  else()
+    set(CPACK_SYSTEM_NAME "win32")
+  endif()
+  set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-${CPACK_SYSTEM_NAME}")
+  set(CPACK_GENERATOR "ZIP")
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  include(CPack)
+  return()
+endif()
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")

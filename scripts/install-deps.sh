@@ -34,3 +34,6 @@ elif ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "setup: generating the locales of /etc/locale.gen"
   as_root locale-gen
 fi
+
+# The Windows builds: MinGW-w64, GoogleTest sources, Wine (and qemu where 32-bit code cannot run).
+"$here/install-windows-deps.sh"

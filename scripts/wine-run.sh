@@ -62,36 +62,51 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=;winedbg.exe=d}"
 
 ready="$prefix/.qx917-ready"
-if [ ! -f "$ready" ]; then
-  exec 9>"$prefix.lock"
-  flock 9
-  if [ ! -f "$ready" ]; then
-    # A half-made prefix from an interrupted run is thrown away.
-    "$server" -k 9>&- >/dev/null 2>&1 || true
-    rm -rf "$prefix"
-    if ! "$loader" wineboot -i 9>&- >"$prefix.log" 2>&1; then
-      echo "wine-run.sh: wineboot failed making $prefix:" >&2
-      cat "$prefix.log" >&2
-      exit 1
-    fi
-    "$server" -w 9>&-
-    fonts=/usr/share/wine/fonts
-    if ! compgen -G "$fonts/*" >/dev/null; then
-      echo "wine-run.sh: $fonts is empty; install the Debian package fonts-wine" >&2
-      exit 1
-    fi
-    # Copied: Wine did not pick up linked font files.
-    cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
-    "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
-      9>&- >>"$prefix.log" 2>&1
-    "$server" -w 9>&-
-    touch "$ready"
-  fi
-  exec 9>&-
-fi
+server_display="$prefix/.qx917-server-display"
+start_server() {
+  # Idles for a minute after the last program ends.
+  "$server" --persistent=60 </dev/null >/dev/null 2>&1 9>&- || return 1
+  # The session's own processes (services, explorer's desktop) start with the first program and
+  # outlive it; started here, they hold no pipe of a caller, which would otherwise wait for them.
+  "$loader" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+  printf '%s\n' "${DISPLAY:-}" >"$server_display"
+}
 
-# Idles for a minute after the last program ends; an already running server makes this a no-op.
-"$server" --persistent=60 </dev/null >/dev/null 2>&1 || true
+exec 9>"$prefix.lock"
+flock 9
+if [ ! -f "$ready" ]; then
+  # A half-made prefix from an interrupted run is thrown away.
+  "$server" -k 9>&- >/dev/null 2>&1 || true
+  rm -rf "$prefix"
+  if ! "$loader" wineboot -i 9>&- >"$prefix.log" 2>&1; then
+    echo "wine-run.sh: wineboot failed making $prefix:" >&2
+    cat "$prefix.log" >&2
+    exit 1
+  fi
+  "$server" -w 9>&-
+  fonts=/usr/share/wine/fonts
+  if ! compgen -G "$fonts/*" >/dev/null; then
+    echo "wine-run.sh: $fonts is empty; install the Debian package fonts-wine" >&2
+    exit 1
+  fi
+  # Copied: Wine did not pick up linked font files.
+  cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
+  "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
+    9>&- >>"$prefix.log" 2>&1
+  "$server" -w 9>&-
+  touch "$ready"
+fi
+if ! start_server; then
+  # Already running. Its desktop process drives the display it was started with (none, or
+  # another X server): a program for this display needs a server of its own.
+  if [ "$(cat "$server_display" 2>/dev/null)" != "${DISPLAY:-}" ]; then
+    "$server" -k 9>&- >/dev/null 2>&1 || true
+    "$server" -w 9>&- || true
+    start_server || true
+  fi
+fi
+exec 9>&-
+
 [ "$prepare" -eq 1 ] && exit 0
 
 if [ "$raw" -eq 1 ]; then

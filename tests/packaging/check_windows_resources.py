@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Compiles qx917calc.rc with MinGW's windres into a resource-only DLL and reads it back the way
-Windows does: the version block with its strings and the icon group with its images."""
+"""Reads the resources of qx917calc the way Windows does: the version block with its strings and the
+icon group with its images. Either from the built qx917calc.exe (--exe), or, where no Windows
+program is built, from qx917calc.rc compiled by MinGW's windres into a resource-only DLL."""
 
 import argparse
 import os
@@ -186,13 +187,20 @@ def check_icons(pe, failures):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("rc", "windres", "ld", "cpp", "work-dir", "version", "description", "company",
-                 "copyright"):
+    for name in ("version", "description", "company", "copyright"):
         parser.add_argument(f"--{name}", required=True)
+    parser.add_argument("--exe", help="the built program to read")
+    for name in ("rc", "windres", "ld", "cpp", "work-dir"):
+        parser.add_argument(f"--{name}", help="to build a resource-only DLL instead of --exe")
     args = parser.parse_args()
 
-    dll = build_dll(args)
-    pe = pefile.PE(dll)
+    if args.exe:
+        pe = pefile.PE(args.exe)
+    else:
+        missing = [n for n in ("rc", "windres", "ld", "cpp", "work_dir") if not getattr(args, n)]
+        if missing:
+            parser.error(f"without --exe, these are needed: {', '.join(missing)}")
+        pe = pefile.PE(build_dll(args))
     failures = Failures()
     check_version(pe, args, failures)
     check_icons(pe, failures)

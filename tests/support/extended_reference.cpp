@@ -40,7 +40,8 @@ ReferenceOutcome ExtendedReference(std::int32_t amax, std::int32_t pulsdiv, std:
   } else {
     volatile long double lnTwo = 0.693147180559945309417232121458176568L;
     power = std::exp(static_cast<long double>(f) * lnTwo);
-    if (Raised(FE_OVERFLOW)) return {ReferenceError::Overflow, {}};
+    // MinGW-w64's expl returns infinity without raising the flag.
+    if (Raised(FE_OVERFLOW) || std::isinf(power)) return {ReferenceError::Overflow, {}};
   }
 
   volatile long double scale = power * 128.0L;

@@ -1,0 +1,84 @@
+# The Windows ZIP as a user gets it: made by `cpack -G ZIP`, unpacked, its qx917.exe started under
+# Wine. Run with cmake -P; the variables come from tests/packaging/CMakeLists.txt.
+foreach(var CPACK BUILD_DIR WORK_DIR VERSION PLATFORM WINE_RUN HAVE_GUI_PROGRAM)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "check_windows_zip.cmake: ${var} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/unpacked")
+execute_process(
+  COMMAND "${CPACK}" -G ZIP --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cpack -G ZIP failed:\n${output}")
+endif()
+
+set(name "qx917calc-${VERSION}-${PLATFORM}")
+set(zip "${WORK_DIR}/${name}.zip")
+if(NOT EXISTS "${zip}")
+  file(GLOB made "${WORK_DIR}/*.zip")
+  message(FATAL_ERROR "cpack made no ${name}.zip, but: ${made}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${zip}"
+  WORKING_DIRECTORY "${WORK_DIR}/unpacked" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${zip} does not unpack")
+endif()
+
+# One folder named like the zip, holding the programs and the readme, nothing else.
+set(wanted "${name}/README.txt" "${name}/qx917.exe")
+if(HAVE_GUI_PROGRAM)
+  list(APPEND wanted "${name}/qx917calc.exe")
+endif()
+list(SORT wanted)
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${WORK_DIR}/unpacked"
+  "${WORK_DIR}/unpacked/*")
+list(SORT found)
+if(NOT found STREQUAL wanted)
+  message(FATAL_ERROR "${name}.zip holds:\n  ${found}\nexpected:\n  ${wanted}")
+endif()
+set(folder "${WORK_DIR}/unpacked/${name}")
+
+# Windows text: every line ends in CRLF. Read as bytes: file(READ) as text drops the CRs.
+file(READ "${folder}/README.txt" readme_hex HEX)
+string(REGEX MATCHALL ".." readme_bytes "${readme_hex}")
+set(previous "")
+set(lines 0)
+foreach(byte IN LISTS readme_bytes)
+  set(is_lf OFF)
+  set(after_cr OFF)
+  if(byte STREQUAL "0a")
+    set(is_lf ON)
+  endif()
+  if(previous STREQUAL "0d")
+    set(after_cr ON)
+  endif()
+  if(NOT is_lf STREQUAL after_cr)
+    message(FATAL_ERROR "README.txt has a line end other than CRLF after line ${lines}")
+  endif()
+  if(byte STREQUAL "0a")
+    math(EXPR lines "${lines} + 1")
+  endif()
+  set(previous "${byte}")
+endforeach()
+if(lines EQUAL 0 OR NOT previous STREQUAL "0a")
+  message(FATAL_ERROR "README.txt does not end its last line")
+endif()
+file(READ "${folder}/README.txt" readme)
+if(NOT readme MATCHES "${VERSION}")
+  message(FATAL_ERROR "README.txt does not name version ${VERSION}")
+endif()
+
+# The unpacked program, away from the build tree, computes.
+execute_process(COMMAND "${WINE_RUN}" "${folder}/qx917.exe" 1000 0 0
+  WORKING_DIRECTORY "${folder}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+string(REPLACE "\r" "" output "${output}")
+set(expected "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n")
+if(NOT result EQUAL 0 OR NOT output STREQUAL expected)
+  message(FATAL_ERROR "qx917.exe 1000 0 0 from the zip: status ${result}, output:\n${output}"
+    "stderr:\n${errors}\nexpected:\n${expected}")
+endif()
+message(STATUS "${name}.zip: ${found}; qx917.exe computes")
