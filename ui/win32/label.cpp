@@ -1,5 +1,6 @@
 #include "ui/win32/label.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/win32/text.h"
@@ -18,8 +19,11 @@ void TLabel::Create(HWND parent, int id, const ui::LayoutRect& rect, std::string
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &size, DT_CALCRECT | DT_SINGLELINE);
   SelectObject(dc, old);
   ReleaseDC(handle_, dc);
-  SetWindowPos(handle_, nullptr, 0, 0, static_cast<int>(size.right),
-               static_cast<int>(size.bottom), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Never smaller than the layout, so it stays exactly the layout wherever the caption fits.
+  const int width = std::max(rect.Width, static_cast<int>(size.right));
+  const int height = std::max(rect.Height, static_cast<int>(size.bottom));
+  if (width == rect.Width && height == rect.Height) return;
+  SetWindowPos(handle_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace qx917::win32

@@ -1,4 +1,4 @@
-// TLabel: a caption that sizes itself to its text and names the control created right after it.
+// TLabel: a caption that is never cut and names the control created right after it.
 #pragma once
 
 #include <windows.h>
@@ -7,8 +7,8 @@
 
 namespace qx917::win32 {
 
-// A left-aligned STATIC at the layout's left and top that takes its caption's size, so no font
-// can cut it. Screen readers name the next control in creation order after it, so it is
+// A left-aligned STATIC at the layout's rectangle, widened to its caption where a font would
+// cut it. Screen readers name the next control in creation order after it, so it is
 // created right before the control it names.
 class TLabel {
  public:
