@@ -32,7 +32,7 @@ def replay(session, checks, row):
     session.start()
     session.type("5000")
     state = session.inspect(until={"c.EditAMax.text": "5000"})
-    checks.equal("EditAMax after typing 5000", "5000", state["c.EditAMax.text"])
+    checks.equal("EditAMax after typing 5000", "5000", state.get("c.EditAMax.text"))
     for key in row["path"]:
         if key == "click":
             session.click_component(state, "BtnCalc")
@@ -65,7 +65,7 @@ def main():
             try:
                 replay(session, checks, row)
             except Exception as error:  # one broken row must not hide the others
-                checks.true("row ran", False, repr(error))
+                checks.true("row ran", False, session.describe_failure(error))
                 session.kill_program()
     finally:
         session.end()

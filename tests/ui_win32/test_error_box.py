@@ -76,7 +76,7 @@ def main():
                 check_error(session, checks, amax, field, value, text)
                 checks.equal("exit status after Alt+F4", 0, session.close())
             except Exception as error:
-                checks.true("case ran to its end", False, repr(error))
+                checks.true("case ran to its end", False, session.describe_failure(error))
                 session.kill_program()
     finally:
         session.end()

@@ -61,7 +61,7 @@ def main():
         try:
             check_window(session, checks, text_height)
         except Exception as error:
-            checks.true("ran to its end", False, repr(error))
+            checks.true("ran to its end", False, session.describe_failure(error))
         finally:
             session.end()
     return checks.finish()

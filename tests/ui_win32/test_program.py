@@ -61,7 +61,7 @@ def main():
             try:
                 function(session, checks, *extra_args)
             except Exception as error:
-                checks.true("ran to its end", False, repr(error))
+                checks.true("ran to its end", False, session.describe_failure(error))
                 session.kill_program()
     finally:
         session.end()

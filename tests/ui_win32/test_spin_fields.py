@@ -270,7 +270,7 @@ def main():
                 group(session, checks)
                 checks.equal("exit status after Alt+F4", 0, session.close())
             except Exception as error:
-                checks.true("group ran to its end", False, repr(error))
+                checks.true("group ran to its end", False, session.describe_failure(error))
                 session.kill_program()
     finally:
         session.end()

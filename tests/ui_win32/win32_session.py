@@ -111,8 +111,12 @@ class Session:
         self.x_window = None
         self._start_x()
         self.env = dict(os.environ, DISPLAY=self.display)
-        self._prepare_prefix(log_pixels)
-        self.bells = BellCounter(self.display)
+        try:
+            self._prepare_prefix(log_pixels)
+            self.bells = BellCounter(self.display)
+        except BaseException:
+            self.end()
+            raise
 
     # --- X server and Wine prefix -------------------------------------------------------------
 
@@ -205,6 +209,13 @@ class Session:
             status = None
         self.program = None
         return status
+
+    def describe_failure(self, error):
+        """The error, and whether the program was still running, for a failed group."""
+        text = repr(error)
+        if self.program is not None and self.program.poll() is not None:
+            text += f"; the program had ended with status {self.program.returncode}"
+        return text
 
     def kill_program(self):
         if self.program is not None:
