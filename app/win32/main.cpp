@@ -1,7 +1,9 @@
 // qx917calc.exe: the QX917 PMul/PDiv calculator's native Windows program.
 #include <windows.h>
-
+// After windows.h, whose types it uses.
 #include <commctrl.h>
+
+#include <exception>
 
 #include "ui/common/floating_point.h"
 #include "ui/win32/application.h"

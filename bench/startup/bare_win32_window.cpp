@@ -64,10 +64,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                            DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
   int id = 1000;
   for (const Placed& c : kControls) {
-    HWND control = CreateWindowExW(c.exStyle, c.className, c.text, WS_CHILD | WS_VISIBLE | c.style,
-                                   c.x, c.y, c.width, c.height, window,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance,
-                                   nullptr);
+    HWND control = CreateWindowExW(
+        c.exStyle, c.className, c.text, WS_CHILD | WS_VISIBLE | c.style, c.x, c.y, c.width,
+        c.height, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   ShowWindow(window, showCommand);

@@ -19,8 +19,7 @@ constexpr UINT kActivateMainForm = WM_APP + 1;
 std::wstring ExecutableFileName() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
@@ -46,9 +45,12 @@ std::string MessageOf(std::exception_ptr error) {
 
 TStartState StartStateFor(int showCommand) noexcept {
   switch (showCommand) {
-    case SW_SHOWMAXIMIZED: return TStartState::Maximized;
-    case SW_SHOWMINNOACTIVE: return TStartState::Minimized;
-    default: return TStartState::Normal;
+    case SW_SHOWMAXIMIZED:
+      return TStartState::Maximized;
+    case SW_SHOWMINNOACTIVE:
+      return TStartState::Minimized;
+    default:
+      return TStartState::Normal;
   }
 }
 
@@ -75,8 +77,8 @@ TApplication::TApplication(HINSTANCE instance)
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
   CreateWindowExW(0, kClassName, title_.c_str(),
-                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0,
-                  0, nullptr, nullptr, instance, this);
+                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                  nullptr, nullptr, instance, this);
   if (handle_ == nullptr) throw std::runtime_error("the application window cannot be created");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
@@ -150,8 +152,7 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   }
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* self =
         static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

@@ -14,7 +14,7 @@ struct TControlSpec {
   DWORD Style;
   DWORD ExStyle;
   int Id;
-  ui::LayoutRect Rect;  // in the parent's client pixels
+  ui::LayoutRect Rect;    // in the parent's client pixels
   std::string_view Text;  // UTF-8
 };
 

@@ -12,9 +12,7 @@ ExceptionHandler& Handler() {
 
 }  // namespace
 
-void SetExceptionHandler(ExceptionHandler handler) {
-  Handler() = std::move(handler);
-}
+void SetExceptionHandler(ExceptionHandler handler) { Handler() = std::move(handler); }
 
 void HandleCurrentException() noexcept {
   try {

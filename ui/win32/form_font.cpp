@@ -25,20 +25,16 @@ SIZE TextExtent(HFONT font, const wchar_t* text, int length) {
 }
 
 TFormFont::TFormFont(int density)
-    : font_(CreateFontW(-ui::FontPixelsForDensity(density), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {
+    : font_(CreateFontW(-ui::FontPixelsForDensity(density), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {
   if (font_ == nullptr) throw std::runtime_error("the window font cannot be created");
   textHeight_ = static_cast<int>(TextExtent(font_, L"0", 1).cy);
 }
 
-TFormFont::~TFormFont() {
-  DeleteObject(font_);
-}
+TFormFont::~TFormFont() { DeleteObject(font_); }
 
-int TFormFont::Scaled(int length) const noexcept {
-  return ui::ScaledLength(length, textHeight_);
-}
+int TFormFont::Scaled(int length) const noexcept { return ui::ScaledLength(length, textHeight_); }
 
 ui::LayoutRect TFormFont::Scaled(const ui::LayoutRect& rect) const noexcept {
   return {Scaled(rect.Left), Scaled(rect.Top), Scaled(rect.Width), Scaled(rect.Height)};

@@ -18,9 +18,7 @@ using ui::FormMainComponent;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-bool KeyIsDown(int key) {
-  return (GetKeyState(key) & 0x8000) != 0;
-}
+bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 void RegisterClassOnce(HINSTANCE instance, WNDPROC windowProc) {
   static const bool registered = [&] {
@@ -51,14 +49,11 @@ void TrimSystemMenu(HWND window) {
 // Each label is created right before the control it names, so that screen readers name the
 // control after it; the controls come in tab order, which is also the dialog manager's order.
 constexpr FormMainComponent kCreationOrder[] = {
-    FormMainComponent::LblAMax,     FormMainComponent::EditAMax,
-    FormMainComponent::LblPulsdiv,  FormMainComponent::EditPulsdiv,
-    FormMainComponent::LblRampdiv,  FormMainComponent::EditRampdiv,
-    FormMainComponent::LblPMul,     FormMainComponent::StaticPMul,
-    FormMainComponent::LblPDiv,     FormMainComponent::StaticPDiv,
-    FormMainComponent::LblPIdeal,   FormMainComponent::StaticQIdeal,
-    FormMainComponent::LblPBest,    FormMainComponent::StaticQBest,
-    FormMainComponent::BtnCalc,
+    FormMainComponent::LblAMax,     FormMainComponent::EditAMax,    FormMainComponent::LblPulsdiv,
+    FormMainComponent::EditPulsdiv, FormMainComponent::LblRampdiv,  FormMainComponent::EditRampdiv,
+    FormMainComponent::LblPMul,     FormMainComponent::StaticPMul,  FormMainComponent::LblPDiv,
+    FormMainComponent::StaticPDiv,  FormMainComponent::LblPIdeal,   FormMainComponent::StaticQIdeal,
+    FormMainComponent::LblPBest,    FormMainComponent::StaticQBest, FormMainComponent::BtnCalc,
 };
 static_assert(std::size(kCreationOrder) == ui::kFormMainComponentCount);
 
@@ -95,21 +90,51 @@ void TFormMain::CreateComponent(FormMainComponent id, const TFormFont& font) {
   const int controlId = ControlId(id);
   HFONT handle = font.Handle();
   switch (id) {
-    case FormMainComponent::EditAMax: EditAMax.Create(handle_, controlId, spec, rect, handle, format_); break;
-    case FormMainComponent::EditPulsdiv: EditPulsdiv.Create(handle_, controlId, spec, rect, handle, format_); break;
-    case FormMainComponent::EditRampdiv: EditRampdiv.Create(handle_, controlId, spec, rect, handle, format_); break;
-    case FormMainComponent::StaticPMul: StaticPMul.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::StaticPDiv: StaticPDiv.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::StaticQIdeal: StaticQIdeal.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::StaticQBest: StaticQBest.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::BtnCalc: BtnCalc.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::LblAMax: LblAMax.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::LblPulsdiv: LblPulsdiv.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::LblRampdiv: LblRampdiv.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::LblPIdeal: LblPIdeal.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::LblPBest: LblPBest.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::LblPMul: LblPMul.Create(handle_, controlId, rect, spec.Text, handle); break;
-    case FormMainComponent::LblPDiv: LblPDiv.Create(handle_, controlId, rect, spec.Text, handle); break;
+    case FormMainComponent::EditAMax:
+      EditAMax.Create(handle_, controlId, spec, rect, handle, format_);
+      break;
+    case FormMainComponent::EditPulsdiv:
+      EditPulsdiv.Create(handle_, controlId, spec, rect, handle, format_);
+      break;
+    case FormMainComponent::EditRampdiv:
+      EditRampdiv.Create(handle_, controlId, spec, rect, handle, format_);
+      break;
+    case FormMainComponent::StaticPMul:
+      StaticPMul.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::StaticPDiv:
+      StaticPDiv.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::StaticQIdeal:
+      StaticQIdeal.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::StaticQBest:
+      StaticQBest.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::BtnCalc:
+      BtnCalc.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::LblAMax:
+      LblAMax.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::LblPulsdiv:
+      LblPulsdiv.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::LblRampdiv:
+      LblRampdiv.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::LblPIdeal:
+      LblPIdeal.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::LblPBest:
+      LblPBest.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::LblPMul:
+      LblPMul.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
+    case FormMainComponent::LblPDiv:
+      LblPDiv.Create(handle_, controlId, rect, spec.Text, handle);
+      break;
   }
 }
 

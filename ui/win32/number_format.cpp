@@ -20,8 +20,6 @@ TNumberFormat::TNumberFormat(LocaleItemReader readItem)
   Reload();
 }
 
-void TNumberFormat::Reload() {
-  separator_ = DecimalSeparatorFor(U32FromWide(readItem_()));
-}
+void TNumberFormat::Reload() { separator_ = DecimalSeparatorFor(U32FromWide(readItem_())); }
 
 }  // namespace qx917::win32

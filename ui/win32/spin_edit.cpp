@@ -15,9 +15,7 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
-bool KeyIsDown(int key) {
-  return (GetKeyState(key) & 0x8000) != 0;
-}
+bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 ui::SpinKeyPress PressOf(ui::SpinKey key, std::u32string_view typed) {
   ui::SpinKeyPress press;
@@ -46,13 +44,9 @@ void TSpinEdit::Create(HWND parent, int id, const ui::ComponentSpec& spec,
   buttons_.Create(*this, handle_);
 }
 
-std::int32_t TSpinEdit::Value() const {
-  return range_.ReadValue(U16FromWide(WindowText(handle_)));
-}
+std::int32_t TSpinEdit::Value() const { return range_.ReadValue(U16FromWide(WindowText(handle_))); }
 
-void TSpinEdit::SetValue(std::int64_t value) {
-  SetText(range_.TextForValue(value));
-}
+void TSpinEdit::SetValue(std::int64_t value) { SetText(range_.TextForValue(value)); }
 
 void TSpinEdit::StepBy(bool up) {
   SetText(range_.TextAfterStep(U16FromWide(WindowText(handle_)), up));
@@ -73,9 +67,7 @@ void TSpinEdit::Focus(ui::EntryCause cause) {
   pendingEntry_.reset();
 }
 
-void TSpinEdit::EnterFromArrowButton() {
-  Focus(ui::EntryCause::ArrowButton);
-}
+void TSpinEdit::EnterFromArrowButton() { Focus(ui::EntryCause::ArrowButton); }
 
 LRESULT CALLBACK TSpinEdit::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR, DWORD_PTR self) {
@@ -83,7 +75,8 @@ LRESULT CALLBACK TSpinEdit::SubclassProc(HWND window, UINT message, WPARAM wPara
     RemoveWindowSubclass(window, &SubclassProc, kSubclassId);
     return DefSubclassProc(window, message, wParam, lParam);
   }
-  return Guarded([&] { return reinterpret_cast<TSpinEdit*>(self)->Handle(message, wParam, lParam); });
+  return Guarded(
+      [&] { return reinterpret_cast<TSpinEdit*>(self)->Handle(message, wParam, lParam); });
 }
 
 LRESULT TSpinEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -154,7 +147,8 @@ LRESULT TSpinEdit::OnChar(WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   std::wstring typed;
-  if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHighSurrogate_ != 0) typed += pendingHighSurrogate_;
+  if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHighSurrogate_ != 0)
+    typed += pendingHighSurrogate_;
   pendingHighSurrogate_ = 0;
   typed += unit;
   const std::u32string characters = U32FromWide(typed);
@@ -178,7 +172,8 @@ LRESULT TSpinEdit::OnSetFocus(WPARAM wParam, LPARAM lParam) {
   pendingEntry_.reset();
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
   const LRESULT result = DefSubclassProc(handle_, WM_SETFOCUS, wParam, lParam);
   // Some EDIT implementations select all on focus by themselves; the entry rule decides here.
   if (ui::SelectsAllOnEntry(cause, AutoSelect())) {

@@ -24,8 +24,7 @@ void TStaticText::Create(HWND parent, int id, const ui::LayoutRect& rect, std::s
   font_ = font;
   stored_ = rect;
   handle_ = CreateControl(
-      parent, {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, WS_EX_STATICEDGE, id, rect, text},
-      font);
+      parent, {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, WS_EX_STATICEDGE, id, rect, text}, font);
   FitText();
 }
 

@@ -14,8 +14,7 @@ namespace qx917::win32 {
 // digit is hidden; a shorter text gives the stored width back.
 class TStaticText {
  public:
-  void Create(HWND parent, int id, const ui::LayoutRect& rect, std::string_view text,
-              HFONT font);
+  void Create(HWND parent, int id, const ui::LayoutRect& rect, std::string_view text, HFONT font);
   HWND Handle() const noexcept { return handle_; }
 
   // Sets the text (UTF-8) and fits the width to it.
