@@ -90,6 +90,20 @@ def check_clamp_on_leaving(session, checks):
         checks.true("focus left the field", state.get("focus") != name, state.get("focus"))
 
 
+def check_press_on_button_released_outside(session, checks):
+    """The press on the button moves the focus, and so clamps the field, even when the release
+    happens off the button and the command does not run."""
+    checks.context = "button pressed, released outside"
+    state = set_field(session, "EditAMax", "5000")
+    x, y, width, height = w.rect(state["c.BtnCalc.screen"])
+    session.mouse(x + width // 2, y + height // 2, "mousedown", "1", "mousemove",
+                  str(x + width + 60), str(y + height // 2), "mouseup", "1")
+    state = session.inspect(until={"c.EditAMax.text": "2047", "focus": "BtnCalc"}, settle=0.3)
+    checks.equal("focus", "BtnCalc", state.get("focus"))
+    checks.equal("field clamped", "2047", state.get("c.EditAMax.text"))
+    checks.equal("no command ran", "0 0 0 0", w.results(state))
+
+
 # (field, text, key, text afterwards)
 STEPS = [("EditPulsdiv", "13", "Up", "13"), ("EditPulsdiv", "0", "Down", "0"),
          ("EditPulsdiv", "5", "Up", "6"), ("EditRampdiv", "5", "Down", "4"),
@@ -252,7 +266,8 @@ def check_comma_separator(session, checks):
         session.inspector("decimal", ".")
 
 
-GROUPS = [check_start_and_calculate, check_empty_field, check_clamp_on_leaving, check_arrow_keys,
+GROUPS = [check_start_and_calculate, check_empty_field, check_clamp_on_leaving,
+          check_press_on_button_released_outside, check_arrow_keys,
           check_typing, check_paste, check_select_on_entry, check_arrow_buttons,
           check_comma_separator]
 
