@@ -22,8 +22,9 @@ std::string WindowText(HWND window) {
   std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
   DWORD_PTR copied = 0;
   // WM_GETTEXT's buffer is marshalled across processes by the system.
-  if (SendMessageTimeoutW(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
-                          SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &copied) == 0) {
+  if (SendMessageTimeoutW(window, WM_GETTEXT, buffer.size(),
+                          reinterpret_cast<LPARAM>(buffer.data()), SMTO_ABORTIFHUNG,
+                          kAnswerTimeoutMs, &copied) == 0) {
     return {};
   }
   return ToUtf8(std::wstring(buffer.data(), static_cast<std::size_t>(copied)));

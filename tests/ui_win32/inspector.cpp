@@ -56,7 +56,8 @@ bool Holds(const State& state, const std::vector<std::string>& conditions) {
   for (const std::string& condition : conditions) {
     const std::size_t equals = condition.find('=');
     if (equals == std::string::npos) throw std::invalid_argument("--until wants key=value");
-    if (qx917::inspect::ValueOf(state, condition.substr(0, equals)) != condition.substr(equals + 1)) {
+    if (qx917::inspect::ValueOf(state, condition.substr(0, equals)) !=
+        condition.substr(equals + 1)) {
       return false;
     }
   }
@@ -121,7 +122,8 @@ int LayoutCommand(const std::vector<std::string>& args) {
 }
 
 int Run(const std::vector<std::string>& args) {
-  if (args.empty()) throw std::invalid_argument("usage: qx917_inspect state|layout|press-ok|clipboard|decimal");
+  if (args.empty())
+    throw std::invalid_argument("usage: qx917_inspect state|layout|press-ok|clipboard|decimal");
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "state") return StateCommand(rest);

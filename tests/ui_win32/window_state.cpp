@@ -53,8 +53,8 @@ void AddComponents(State& state, HWND main) {
                             (exStyle & WS_EX_CLIENTEDGE) != 0));
     if (spec.Kind != ui::ComponentKind::SpinEdit) continue;
     const LRESULT selection = SendPlain(control, EM_GETSEL, 0, 0, -1);
-    state.emplace_back(key + ".sel", std::to_string(LOWORD(selection)) + "," +
-                                         std::to_string(HIWORD(selection)));
+    state.emplace_back(key + ".sel",
+                       std::to_string(LOWORD(selection)) + "," + std::to_string(HIWORD(selection)));
     const HWND arrows = FindWindowExW(control, nullptr, L"TSpinButtons", nullptr);
     state.emplace_back(key + ".arrows.found", Flag(arrows != nullptr));
     if (arrows != nullptr) {
@@ -116,8 +116,10 @@ State ReadState() {
   POINT origin{0, 0};
   ClientToScreen(main, &origin);
   state.emplace_back("main.caption", WindowText(main));
-  state.emplace_back("main.client", std::to_string(client.right) + "x" + std::to_string(client.bottom));
-  state.emplace_back("main.client.screen", std::to_string(origin.x) + "," + std::to_string(origin.y));
+  state.emplace_back("main.client",
+                     std::to_string(client.right) + "x" + std::to_string(client.bottom));
+  state.emplace_back("main.client.screen",
+                     std::to_string(origin.x) + "," + std::to_string(origin.y));
   state.emplace_back("main.visible", Flag(IsWindowVisible(main) != FALSE));
   state.emplace_back("main.enabled", Flag(IsWindowEnabled(main) != FALSE));
   state.emplace_back("main.iconic", Flag(IsIconic(main) != FALSE));
@@ -141,7 +143,7 @@ State ReadState() {
   state.emplace_back("focus", known ? NameOfFocus(thread.hwndFocus, main, box) : "unknown");
   state.emplace_back("capture", Flag(known && thread.hwndCapture != nullptr));
   state.emplace_back("menumode", Flag(known && (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE |
-                                                                 GUI_SYSTEMMENUMODE)) != 0));
+                                                                GUI_SYSTEMMENUMODE)) != 0));
   AddComponents(state, main);
   AddMessageBox(state, box);
   return state;
