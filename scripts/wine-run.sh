@@ -2,7 +2,8 @@
 # Runs a cross-built Windows program under Wine, in a prefix of the build's own.
 #
 #   wine-run.sh --arch win32|win64 --prefix DIR [--raw] [--] PROGRAM.exe [ARGS...]
-#   wine-run.sh --arch win32|win64 --prefix DIR --prepare
+#   wine-run.sh --arch win32|win64 --prefix DIR --prepare   (make the prefix, start the server)
+#   wine-run.sh --arch win32|win64 --prefix DIR --stop      (end the prefix's Wine processes)
 #
 # The prefix is made on first use (one process makes it, the others wait on a lock): Wine's
 # fonts-wine files copied in, so "MS Sans Serif" is the raster font a Windows machine has, and
@@ -14,12 +15,14 @@ set -euo pipefail
 arch=""
 prefix=""
 prepare=0
+stop=0
 raw=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --arch) arch="$2"; shift 2 ;;
     --prefix) prefix="$2"; shift 2 ;;
     --prepare) prepare=1; shift ;;
+    --stop) stop=1; shift ;;
     --raw) raw=1; shift ;;
     --) shift; break ;;
     -*) echo "wine-run.sh: unknown option $1" >&2; exit 2 ;;
@@ -27,10 +30,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ -z "$prefix" ] || { [ "$arch" != win32 ] && [ "$arch" != win64 ]; }; then
-  echo "usage: wine-run.sh --arch win32|win64 --prefix DIR [--raw] [--prepare | PROGRAM [ARGS...]]" >&2
+  echo "usage: wine-run.sh --arch win32|win64 --prefix DIR" \
+    "[--raw] [--prepare | --stop | PROGRAM [ARGS...]]" >&2
   exit 2
 fi
-if [ "$prepare" -eq 0 ] && [ $# -eq 0 ]; then
+if [ "$prepare" -eq 0 ] && [ "$stop" -eq 0 ] && [ $# -eq 0 ]; then
   echo "wine-run.sh: no program to run" >&2
   exit 2
 fi
@@ -52,7 +56,9 @@ else
   server=/usr/lib/wine/wineserver32
 fi
 
-prefix="$(mkdir -p "$(dirname "$prefix")" && cd "$(dirname "$prefix")" && pwd)/$(basename "$prefix")"
+parent="$(dirname "$prefix")"
+mkdir -p "$parent"
+prefix="$(cd "$parent" && pwd)/$(basename "$prefix")"
 export WINEPREFIX="$prefix"
 export WINEARCH="$arch"
 export WINESERVER="$server"
@@ -60,6 +66,11 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko install prompts; a crashing process ends instead of starting winedbg, which
 # would never finish under qemu.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=;winedbg.exe=d}"
+
+if [ "$stop" -eq 1 ]; then
+  [ -d "$prefix" ] && { "$server" -k 2>/dev/null || true; }
+  exit 0
+fi
 
 ready="$prefix/.qx917-ready"
 server_display="$prefix/.qx917-server-display"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -102,21 +103,23 @@ TEST(SpinTextReference, GeneratedNumbersNearTheLimits) {
   auto upTo = [&rng](std::uint64_t n) {
     return std::uniform_int_distribution<std::uint64_t>(0, n)(rng);
   };
+  // The same draw as a size or index (size_t is 32 bits wide on 32-bit targets).
+  auto pick = [&upTo](std::size_t n) { return static_cast<std::size_t>(upTo(n)); };
   const std::vector<std::uint64_t> anchors = {0, 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF,
                                               0x100000000, 999999999, 1000000000, 4294967296,
                                               9999999999, 18446744073709551615ULL};
   const std::vector<std::u16string> hexMarks = {u"$", u"x", u"X", u"0x", u"0X"};
   CrossCheck check;
   for (int i = 0; i < 200000; ++i) {
-    std::uint64_t magnitude = chance(70) ? anchors[upTo(anchors.size() - 1)] : rng();
+    std::uint64_t magnitude = chance(70) ? anchors[pick(anchors.size() - 1)] : rng();
     if (chance(60)) magnitude += upTo(4) - 2;  // wraps harmlessly near 0 and 2^64
     if (chance(20)) magnitude >>= upTo(63);
 
-    std::u16string text(upTo(2), u' ');
+    std::u16string text(pick(2), u' ');
     if (chance(60)) text += chance(50) ? u'-' : u'+';
     const bool hex = chance(50);
-    if (hex) text += hexMarks[upTo(hexMarks.size() - 1)];
-    text.append(chance(25) ? upTo(3) : 0, u'0');
+    if (hex) text += hexMarks[pick(hexMarks.size() - 1)];
+    text.append(chance(25) ? pick(3) : 0, u'0');
 
     const bool upper = chance(50);
     std::string digits;
@@ -132,7 +135,7 @@ TEST(SpinTextReference, GeneratedNumbersNearTheLimits) {
     if (chance(10)) {
       const std::u16string damage = std::u16string(u" +-.x$0g") + u'\0';
       text.insert(text.begin() + static_cast<std::ptrdiff_t>(upTo(text.size())),
-                  damage[upTo(damage.size() - 1)]);
+                  damage[pick(damage.size() - 1)]);
     }
     check.Check(text);
   }
