@@ -12,11 +12,14 @@
 #include "app/qt/qt_scaling.h"
 #include "ui/qt/application.h"
 #include "ui/common/app_rules.h"
+#include "ui/common/floating_point.h"
 #include "ui/qt/form_font.h"
 #include "ui/qt/form_main.h"
 #include "ui/qt/number_format.h"
 
 int main(int argc, char* argv[]) {
+  // Traps stay masked: the core detects its errors itself (calc/FLOATING_POINT.md).
+  qx917::ui::ResetFloatingPointEnvironment();
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   if (!qx917::app::HasDisplay([](const char* name) { return std::getenv(name); })) {
     // Qt would abort with a long complaint; one line says it.
