@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "ui/common/floating_point.h"
 #include "ui/qt/error_box.h"
 
 namespace qx917::qt {
@@ -24,6 +25,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ReportError(const char* message) {
+  // Whatever raised the error, the box and the next command start from the default environment.
+  ui::ResetFloatingPointEnvironment();
   const QPointer<QWidget> window = activeWindow();
   const QPointer<QWidget> focus = focusWidget();
   ShowErrorBox(window, title_, message);
