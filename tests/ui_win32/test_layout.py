@@ -20,7 +20,7 @@ def kind_of(name):
 
 def check_window(session, checks, text_height):
     expected = session.layout(text_height)
-    state = session.start()
+    session.start()
     state = session.inspect()
     checks.equal("caption", expected["caption"], state.get("main.caption"))
     checks.equal("client size", expected["client"], state.get("main.client"))
