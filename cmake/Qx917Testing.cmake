@@ -31,8 +31,11 @@ function(qx917_add_gtest name)
   if(QX917_WINE_EMULATED_32BIT)
     # A 32-bit Wine process may start through qemu, seconds each: one entry runs the whole
     # executable instead of one per case.
+    # The slowest take about 100 s under qemu on a busy machine. A process that qemu crashes
+    # while Wine starts it can leave its parent waiting for good: the timeout ends that, and
+    # `--repeat until-pass` runs it again.
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 ${ARG_PROPERTIES})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300 ${ARG_PROPERTIES})
   elseif(CMAKE_CROSSCOMPILING)
     # Listed under Wine when CTest starts rather than after the link: building needs no Wine.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST

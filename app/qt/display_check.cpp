@@ -11,7 +11,8 @@ bool HasDisplay(const EnvironmentReader& getEnvironment) {
 }
 
 std::string NoDisplayMessage(const std::string& programName) {
-  return programName + ": no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+  return programName +
+         ": no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n";
 }
 
 }  // namespace qx917::app

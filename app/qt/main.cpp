@@ -1,6 +1,5 @@
 // qx917calc: the QX917 PMul/PDiv calculator's window program.
 #include <QScreen>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,9 +9,9 @@
 #include "app/qt/display_check.h"
 #include "app/qt/program_name.h"
 #include "app/qt/qt_scaling.h"
-#include "ui/qt/application.h"
 #include "ui/common/app_rules.h"
 #include "ui/common/floating_point.h"
+#include "ui/qt/application.h"
 #include "ui/qt/form_font.h"
 #include "ui/qt/form_main.h"
 #include "ui/qt/number_format.h"

@@ -6,7 +6,8 @@
 namespace qx917::app {
 
 std::u16string ExecutableFileName(const char* argv0) {
-  const QString name = argv0 == nullptr ? QString() : QFileInfo(QString::fromLocal8Bit(argv0)).fileName();
+  const QString name =
+      argv0 == nullptr ? QString() : QFileInfo(QString::fromLocal8Bit(argv0)).fileName();
   return (name.isEmpty() ? QStringLiteral("qx917calc") : name).toStdU16String();
 }
 

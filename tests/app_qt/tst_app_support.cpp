@@ -1,6 +1,5 @@
 // The start-up rules of the program: whether there is a display, and the title's source.
 #include <QTest>
-
 #include <map>
 #include <string>
 
@@ -23,9 +22,11 @@ class TestAppSupport : public QObject {
     QTest::newRow("DISPLAY=:0 -> display") << "DISPLAY=:0" << true;
     QTest::newRow("WAYLAND_DISPLAY=wayland-0 -> display") << "WAYLAND_DISPLAY=wayland-0" << true;
     QTest::newRow("QT_QPA_PLATFORM=offscreen -> display") << "QT_QPA_PLATFORM=offscreen" << true;
-    QTest::newRow("empty DISPLAY and WAYLAND_DISPLAY -> no display") << "DISPLAY=;WAYLAND_DISPLAY=" << false;
+    QTest::newRow("empty DISPLAY and WAYLAND_DISPLAY -> no display")
+        << "DISPLAY=;WAYLAND_DISPLAY=" << false;
     QTest::newRow("empty QT_QPA_PLATFORM -> no display") << "QT_QPA_PLATFORM=" << false;
-    QTest::newRow("unrelated XDG_SESSION_TYPE=x11 -> no display") << "XDG_SESSION_TYPE=x11" << false;
+    QTest::newRow("unrelated XDG_SESSION_TYPE=x11 -> no display")
+        << "XDG_SESSION_TYPE=x11" << false;
   }
   void hasDisplay() {
     QFETCH(QString, environment);
@@ -53,10 +54,16 @@ class TestAppSupport : public QObject {
     QTest::addColumn<QByteArray>("argv0");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("/usr/bin/qx917calc -> qx917calc") << QByteArray("/usr/bin/qx917calc") << "qx917calc" << "qx917calc";
-    QTest::newRow("./QX917CALC.EXE -> Qx917calc") << QByteArray("./QX917CALC.EXE") << "QX917CALC.EXE" << "Qx917calc";
-    QTest::newRow("Calc.Tool.v2 -> Calc") << QByteArray("/opt/x/Calc.Tool.v2") << "Calc.Tool.v2" << "Calc";
-    QTest::newRow("empty -> qx917calc") << QByteArray("") << "qx917calc" << "qx917calc";
+    QTest::newRow("/usr/bin/qx917calc -> qx917calc")
+        << QByteArray("/usr/bin/qx917calc") << "qx917calc"
+        << "qx917calc";
+    QTest::newRow("./QX917CALC.EXE -> Qx917calc")
+        << QByteArray("./QX917CALC.EXE") << "QX917CALC.EXE"
+        << "Qx917calc";
+    QTest::newRow("Calc.Tool.v2 -> Calc") << QByteArray("/opt/x/Calc.Tool.v2") << "Calc.Tool.v2"
+                                          << "Calc";
+    QTest::newRow("empty -> qx917calc") << QByteArray("") << "qx917calc"
+                                        << "qx917calc";
   }
   void titleFromTheStartedFile() {
     QFETCH(QByteArray, argv0);
@@ -68,7 +75,8 @@ class TestAppSupport : public QObject {
   }
 
   void missingArgv0GivesTheProgramName() {
-    QCOMPARE(QString::fromStdU16String(qx917::app::ExecutableFileName(nullptr)), QStringLiteral("qx917calc"));
+    QCOMPARE(QString::fromStdU16String(qx917::app::ExecutableFileName(nullptr)),
+             QStringLiteral("qx917calc"));
   }
 
   // What QT_SCALE_FACTOR adds to the screen's density; Qt ignores what is not a positive number.

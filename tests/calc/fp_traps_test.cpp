@@ -1,5 +1,7 @@
 // The core with the overflow, division-by-zero and invalid-operation traps on: a raised exception
 // kills the process, so passing proves the core detects its errors without raising them.
+#include "fp_traps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "calc/math_errors.h"
 #include "calc/number_text.h"
 #include "calc/pmulpdiv.h"
-#include "fp_traps.h"
 
 namespace qx917 {
 namespace {
@@ -49,13 +50,13 @@ TEST(FloatingPointTraps, FailureRowsThrowInsteadOfTrapping) {
     char error;  // 'o' overflow, 'z' division by zero, 'i' invalid operation
   };
   const Row rows[] = {
-      {1, 0, 2'147'483'584, 'o'}, {0, 0, kMax, 'o'},           // 2^n through logarithms
-      {1, 0, 16'384, 'o'},        {1, 16'384, 0, 'o'},         // 2^|n| by squaring
-      {1, 0, kMin, 'z'},          {kMin, 0, kMin, 'z'},        // AMax / 0
-      {0, 0, kMin, 'i'},                                       // 0 / 0
-      {1, 0, 16'377, 'o'},        {1, 0, 16'383, 'o'},         // 2^n * 128
-      {1, 1031, 0, 'o'},          {kMin, 1000, 0, 'o'},        // |PIdeal| >= 2^1024
-      {1, 1030, 0, 'i'},          {1, 54, 0, 'i'},             // truncation out of 64 bits
+      {1, 0, 2'147'483'584, 'o'}, {0, 0, kMax, 'o'},     // 2^n through logarithms
+      {1, 0, 16'384, 'o'},        {1, 16'384, 0, 'o'},   // 2^|n| by squaring
+      {1, 0, kMin, 'z'},          {kMin, 0, kMin, 'z'},  // AMax / 0
+      {0, 0, kMin, 'i'},                                 // 0 / 0
+      {1, 0, 16'377, 'o'},        {1, 0, 16'383, 'o'},   // 2^n * 128
+      {1, 1031, 0, 'o'},          {kMin, 1000, 0, 'o'},  // |PIdeal| >= 2^1024
+      {1, 1030, 0, 'i'},          {1, 54, 0, 'i'},       // truncation out of 64 bits
       {kMax, 27, 0, 'i'},
   };
   for (const Row& row : rows) {
@@ -76,11 +77,11 @@ TEST(FloatingPointTraps, FailureRowsThrowInsteadOfTrapping) {
 
 TEST(FloatingPointTraps, EdgesThatCompleteRaiseNothing) {
   ScopedFloatingPointTraps traps;
-  EXPECT_EQ(CalcPMulPDiv(-1, 54, 0).PIdeal, -0x1p47);                // x = -2^63 still fits
-  EXPECT_EQ(CalcPMulPDiv(1, 0, 16'376).PIdeal, 0.0);                 // underflows silently
-  EXPECT_EQ(CalcPMulPDiv(1, 0, 1'074 - 7).PIdeal, 0x1p-1074);        // the smallest denormal
-  EXPECT_EQ(CalcPMulPDiv(33'554'433, 11, 0).PBest, -1.0);            // whole 64-bit value compared
-  EXPECT_EQ(CalcPMulPDiv(1, kMin, kMax).PDiv, 10);                   // n wraps
+  EXPECT_EQ(CalcPMulPDiv(-1, 54, 0).PIdeal, -0x1p47);          // x = -2^63 still fits
+  EXPECT_EQ(CalcPMulPDiv(1, 0, 16'376).PIdeal, 0.0);           // underflows silently
+  EXPECT_EQ(CalcPMulPDiv(1, 0, 1'074 - 7).PIdeal, 0x1p-1074);  // the smallest denormal
+  EXPECT_EQ(CalcPMulPDiv(33'554'433, 11, 0).PBest, -1.0);      // whole 64-bit value compared
+  EXPECT_EQ(CalcPMulPDiv(1, kMin, kMax).PDiv, 10);             // n wraps
 }
 
 TEST(FloatingPointTraps, RealToTextSpecialValuesRaiseNothing) {

@@ -18,7 +18,8 @@ class ScopedFloatingPointTraps {
 #if defined(_WIN32)
     unsigned int current = 0;
     _controlfp_s(&current, 0, 0);
-    _controlfp_s(&current, current & ~static_cast<unsigned int>(_EM_OVERFLOW | _EM_ZERODIVIDE | _EM_INVALID),
+    _controlfp_s(&current,
+                 current & ~static_cast<unsigned int>(_EM_OVERFLOW | _EM_ZERODIVIDE | _EM_INVALID),
                  _MCW_EM);
 #else
     feenableexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);

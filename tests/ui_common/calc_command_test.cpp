@@ -1,4 +1,6 @@
 // The command's body: three values to four texts, or an error before any text.
+#include "ui/common/calc_command.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "calc/math_errors.h"
-#include "ui/common/calc_command.h"
 
 namespace qx917::ui {
 namespace {
@@ -34,14 +35,16 @@ TEST_P(CalcResultTextsTest, GivesTheFourTextsInOrder) {
   EXPECT_EQ(texts.PBest, c.texts.PBest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, CalcResultTextsTest, ::testing::ValuesIn(std::vector<CommandCase>{
-    {0, 0, 0, U'.', {"128", "0", "0", "-1"}},                     // start, then Calculate
-    {1000, 0, 0, U'.', {"250", "2", "7.8125", "7.8125"}},
-    {1000, 0, 0, U',', {"250", "2", "7,8125", "7,8125"}},         // the separator reaches both reals
-    {2047, 0, 0, U'.', {"255", "1", "15.9921875", "15.9375"}},    // 5000 clamped on leaving
-    {5000, 0, 0, U'.', {"128", "0", "39.0625", "-1"}},            // 5000 by Alt+C
-    {1, 0, 13, U',', {"128", "0", "9,5367431640625E-7", "-1"}},
-}));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CalcResultTextsTest,
+    ::testing::ValuesIn(std::vector<CommandCase>{
+        {0, 0, 0, U'.', {"128", "0", "0", "-1"}},  // start, then Calculate
+        {1000, 0, 0, U'.', {"250", "2", "7.8125", "7.8125"}},
+        {1000, 0, 0, U',', {"250", "2", "7,8125", "7,8125"}},  // the separator reaches both reals
+        {2047, 0, 0, U'.', {"255", "1", "15.9921875", "15.9375"}},  // 5000 clamped on leaving
+        {5000, 0, 0, U'.', {"128", "0", "39.0625", "-1"}},          // 5000 by Alt+C
+        {1, 0, 13, U',', {"128", "0", "9,5367431640625E-7", "-1"}},
+    }));
 
 TEST(CalcResultTexts, ErrorsLeaveAsTheSearchRaisesThem) {
   EXPECT_THROW(CalcResultTexts(1, 0, 16377, U'.'), EOverflow);

@@ -1,11 +1,11 @@
 // The stored layout table against the window as it is specified: a wrong number here would be
 // wrong in every front end.
+#include "ui/common/form_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
-
-#include "ui/common/form_layout.h"
 
 namespace qx917::ui {
 namespace {
@@ -18,13 +18,13 @@ struct Expected {
 
 // In member order.
 const std::vector<Expected> kExpected = {
-    {"EditAMax", {56, 16, 65, 22}, "0"},      {"EditPulsdiv", {56, 48, 65, 22}, "0"},
-    {"EditRampdiv", {56, 80, 65, 22}, "0"},   {"StaticPMul", {344, 64, 58, 17}, "0"},
-    {"StaticPDiv", {344, 96, 58, 17}, "0"},   {"StaticQIdeal", {184, 16, 105, 17}, "0"},
-    {"StaticQBest", {184, 72, 105, 17}, "0"}, {"BtnCalc", {56, 120, 113, 33}, "&Calculate"},
-    {"LblAMax", {8, 20, 30, 13}, "AMax:"},    {"LblPulsdiv", {8, 52, 37, 13}, "Pulsdiv:"},
+    {"EditAMax", {56, 16, 65, 22}, "0"},         {"EditPulsdiv", {56, 48, 65, 22}, "0"},
+    {"EditRampdiv", {56, 80, 65, 22}, "0"},      {"StaticPMul", {344, 64, 58, 17}, "0"},
+    {"StaticPDiv", {344, 96, 58, 17}, "0"},      {"StaticQIdeal", {184, 16, 105, 17}, "0"},
+    {"StaticQBest", {184, 72, 105, 17}, "0"},    {"BtnCalc", {56, 120, 113, 33}, "&Calculate"},
+    {"LblAMax", {8, 20, 30, 13}, "AMax:"},       {"LblPulsdiv", {8, 52, 37, 13}, "Pulsdiv:"},
     {"LblRampdiv", {8, 84, 45, 13}, "Rampdiv:"}, {"LblPIdeal", {144, 18, 33, 13}, "PIdeal:"},
-    {"LblPBest", {144, 72, 31, 13}, "PBest:"}, {"LblPMul", {312, 66, 27, 13}, "PMul:"},
+    {"LblPBest", {144, 72, 31, 13}, "PBest:"},   {"LblPMul", {312, 66, 27, 13}, "PMul:"},
     {"LblPDiv", {312, 98, 26, 13}, "PDiv:"},
 };
 
@@ -50,8 +50,8 @@ TEST(FormLayout, SpinFieldRanges) {
     FormMainComponent id;
     std::int32_t min, max;
   };
-  for (const Range r : {Range{EditAMax, 0, 2047}, Range{EditPulsdiv, 0, 13},
-                        Range{EditRampdiv, 0, 13}}) {
+  for (const Range r :
+       {Range{EditAMax, 0, 2047}, Range{EditPulsdiv, 0, 13}, Range{EditRampdiv, 0, 13}}) {
     SCOPED_TRACE(Spec(r.id).Name);
     EXPECT_EQ(Spec(r.id).Kind, ComponentKind::SpinEdit);
     EXPECT_EQ(Spec(r.id).MinValue, r.min);
@@ -78,10 +78,10 @@ TEST(FormLayout, EachLabelNamesItsField) {
     FormMainComponent label, field;
   };
   // "PIdeal:" and "PBest:" name the Q-named fields.
-  for (const Pair p : {Pair{LblAMax, EditAMax}, Pair{LblPulsdiv, EditPulsdiv},
-                       Pair{LblRampdiv, EditRampdiv}, Pair{LblPIdeal, StaticQIdeal},
-                       Pair{LblPBest, StaticQBest}, Pair{LblPMul, StaticPMul},
-                       Pair{LblPDiv, StaticPDiv}}) {
+  for (const Pair p :
+       {Pair{LblAMax, EditAMax}, Pair{LblPulsdiv, EditPulsdiv}, Pair{LblRampdiv, EditRampdiv},
+        Pair{LblPIdeal, StaticQIdeal}, Pair{LblPBest, StaticQBest}, Pair{LblPMul, StaticPMul},
+        Pair{LblPDiv, StaticPDiv}}) {
     SCOPED_TRACE(Spec(p.label).Name);
     EXPECT_EQ(Spec(p.label).Buddy, p.field);
     EXPECT_EQ(LabelOf(p.field), p.label);

@@ -1,10 +1,10 @@
 // The layout's scaling for other fonts and densities.
+#include "ui/common/layout_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
-
-#include "ui/common/layout_scale.h"
 
 namespace qx917::ui {
 namespace {
@@ -25,21 +25,22 @@ TEST_P(ScaledLengthTest, MultipliesByTextHeightOver13RoundingHalfAway) {
   EXPECT_EQ(ScaledLength(GetParam().length, GetParam().textHeight), GetParam().scaled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ScaledLengthTest, ::testing::ValuesIn(std::vector<ScaleCase>{
-    {407, 13, 407},   // the stored height changes nothing
-    {407, 26, 814},
-    {407, 16, 501},   // 500.92: the client width at 120 dpi
-    {163, 16, 201},   // 200.62
-    {407, 20, 626},   // 626.15: 144 dpi
-    {163, 20, 251},   // 250.77
-    {22, 16, 27},     // 27.08 rounds down
-    {17, 16, 21},     // 20.92 rounds up
-    {65, 15, 75},     // exactly 75
-    {7, 14, 8},       // 7.54
-    {6, 14, 6},       // 6.46
-    {-7, 14, -8},     // half away from zero on the negative side too
-    {163, 11, 138},   // a smaller font shrinks: 137.92
-}));
+INSTANTIATE_TEST_SUITE_P(Lengths, ScaledLengthTest,
+                         ::testing::ValuesIn(std::vector<ScaleCase>{
+                             {407, 13, 407},  // the stored height changes nothing
+                             {407, 26, 814},
+                             {407, 16, 501},  // 500.92: the client width at 120 dpi
+                             {163, 16, 201},  // 200.62
+                             {407, 20, 626},  // 626.15: 144 dpi
+                             {163, 20, 251},  // 250.77
+                             {22, 16, 27},    // 27.08 rounds down
+                             {17, 16, 21},    // 20.92 rounds up
+                             {65, 15, 75},    // exactly 75
+                             {7, 14, 8},      // 7.54
+                             {6, 14, 6},      // 6.46
+                             {-7, 14, -8},    // half away from zero on the negative side too
+                             {163, 11, 138},  // a smaller font shrinks: 137.92
+                         }));
 
 struct DensityCase {
   double density;
@@ -56,13 +57,14 @@ TEST_P(FontPixelsTest, Is11PixelsPer96Dpi) {
   EXPECT_EQ(FontPixelsForDensity(GetParam().density), GetParam().pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, FontPixelsTest, ::testing::ValuesIn(std::vector<DensityCase>{
-    {96.0, 11},
-    {120.0, 14},  // 13.75
-    {144.0, 17},  // 16.5
-    {192.0, 22},
-    {72.0, 8},    // 8.25
-}));
+INSTANTIATE_TEST_SUITE_P(Densities, FontPixelsTest,
+                         ::testing::ValuesIn(std::vector<DensityCase>{
+                             {96.0, 11},
+                             {120.0, 14},  // 13.75
+                             {144.0, 17},  // 16.5
+                             {192.0, 22},
+                             {72.0, 8},  // 8.25
+                         }));
 
 }  // namespace
 }  // namespace qx917::ui

@@ -1,11 +1,11 @@
 // The arrow buttons' hold-and-repeat timing, as scripts of pointer and timer events.
+#include "ui/common/spin_repeat.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "ui/common/spin_repeat.h"
 
 namespace qx917::ui {
 namespace {
@@ -18,9 +18,7 @@ struct RepeatCase {
   std::string trace;
 };
 
-void PrintTo(const RepeatCase& c, std::ostream* os) {
-  *os << c.script << " -> " << c.trace;
-}
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.script << " -> " << c.trace; }
 
 std::string TraceOf(const std::string& script) {
   SpinRepeat repeat;
@@ -61,19 +59,18 @@ std::string TraceOf(const std::string& script) {
 
 class SpinRepeatScript : public ::testing::TestWithParam<RepeatCase> {};
 
-TEST_P(SpinRepeatScript, StepsAsTraced) {
-  EXPECT_EQ(TraceOf(GetParam().script), GetParam().trace);
-}
+TEST_P(SpinRepeatScript, StepsAsTraced) { EXPECT_EQ(TraceOf(GetParam().script), GetParam().trace); }
 
-INSTANTIATE_TEST_SUITE_P(Holds, SpinRepeatScript, ::testing::ValuesIn(std::vector<RepeatCase>{
-    {"ur", ".U"},              // a click steps on release
-    {"dr", ".D"},
-    {"utttr", ".UUUU"},        // held past the threshold
-    {"uor", "..."},            // released off the arrow
-    {"utottitr", ".U....UU"},  // ticks pause while off the arrow
-    {"uotitr", "....UU"},      // off at the threshold, back later
-    {"urt", ".U."},            // a tick after the release steps nothing
-}));
+INSTANTIATE_TEST_SUITE_P(Holds, SpinRepeatScript,
+                         ::testing::ValuesIn(std::vector<RepeatCase>{
+                             {"ur", ".U"},  // a click steps on release
+                             {"dr", ".D"},
+                             {"utttr", ".UUUU"},        // held past the threshold
+                             {"uor", "..."},            // released off the arrow
+                             {"utottitr", ".U....UU"},  // ticks pause while off the arrow
+                             {"uotitr", "....UU"},      // off at the threshold, back later
+                             {"urt", ".U."},            // a tick after the release steps nothing
+                         }));
 
 TEST(SpinRepeatTimer, WaitsTheThresholdThenRepeats) {
   SpinRepeat repeat;

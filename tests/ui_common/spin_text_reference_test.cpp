@@ -1,5 +1,7 @@
 // Cross-checks ParseSpinText against a second, deliberately different reader over every short
 // string of a small alphabet and many generated longer ones.
+#include "spin_text_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "tests/ui_common/printable.h"
-#include "spin_text_reference.h"
 #include "ui/common/spin_rules.h"
 
 namespace qx917::ui {
@@ -82,7 +83,8 @@ TEST(SpinTextReference, AllShortStrings) {
 
 TEST(SpinTextReference, RandomCharacterSoup) {
   std::mt19937 rng(917U);
-  const std::u16string alphabet = std::u16string(u"0000111999888777aAbBcCdDeEfF  +-xX$.,gG") + u'\0';
+  const std::u16string alphabet =
+      std::u16string(u"0000111999888777aAbBcCdDeEfF  +-xX$.,gG") + u'\0';
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<std::size_t> length(1, 24);
   CrossCheck check;
@@ -105,9 +107,17 @@ TEST(SpinTextReference, GeneratedNumbersNearTheLimits) {
   };
   // The same draw as a size or index (size_t is 32 bits wide on 32-bit targets).
   auto pick = [&upTo](std::size_t n) { return static_cast<std::size_t>(upTo(n)); };
-  const std::vector<std::uint64_t> anchors = {0, 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF,
-                                              0x100000000, 999999999, 1000000000, 4294967296,
-                                              9999999999, 18446744073709551615ULL};
+  const std::vector<std::uint64_t> anchors = {0,
+                                              1,
+                                              0x7FFFFFFF,
+                                              0x80000000,
+                                              0xFFFFFFFF,
+                                              0x100000000,
+                                              999999999,
+                                              1000000000,
+                                              4294967296,
+                                              9999999999,
+                                              18446744073709551615ULL};
   const std::vector<std::u16string> hexMarks = {u"$", u"x", u"X", u"0x", u"0X"};
   CrossCheck check;
   for (int i = 0; i < 200000; ++i) {

@@ -38,126 +38,114 @@ TEST_P(ParseSpinTextTest, ReadsAsExpected) {
 }
 
 // The 32-bit ends, and magnitudes that wrap back into range in 32- or 64-bit accumulation.
-INSTANTIATE_TEST_SUITE_P(DecimalBounds, ParseSpinTextTest, ::testing::ValuesIn(std::vector<ParseCase>{
-    {u"0", 0},
-    {u"-0", 0},
-    {u"+0", 0},
-    {u"007", 7},
-    {u"2147483647", kMax},
-    {u"+2147483647", kMax},
-    {u"0002147483647", kMax},
-    {u"2147483648", kNoRead},
-    {u"+2147483648", kNoRead},
-    {u"-2147483648", kMin},
-    {u"-0002147483648", kMin},
-    {u"-2147483647", kMin + 1},
-    {u"-2147483649", kNoRead},
-    {u"4294967295", kNoRead},
-    {u"4294967297", kNoRead},            // 2^32 + 1
-    {u"-4294967295", kNoRead},
-    {u"10000000000", kNoRead},
-    {u"18446744073709551617", kNoRead},  // 2^64 + 1
-    {u"00000000000000000000000000012", 12},
-}));
+INSTANTIATE_TEST_SUITE_P(DecimalBounds, ParseSpinTextTest,
+                         ::testing::ValuesIn(std::vector<ParseCase>{
+                             {u"0", 0},
+                             {u"-0", 0},
+                             {u"+0", 0},
+                             {u"007", 7},
+                             {u"2147483647", kMax},
+                             {u"+2147483647", kMax},
+                             {u"0002147483647", kMax},
+                             {u"2147483648", kNoRead},
+                             {u"+2147483648", kNoRead},
+                             {u"-2147483648", kMin},
+                             {u"-0002147483648", kMin},
+                             {u"-2147483647", kMin + 1},
+                             {u"-2147483649", kNoRead},
+                             {u"4294967295", kNoRead},
+                             {u"4294967297", kNoRead},  // 2^32 + 1
+                             {u"-4294967295", kNoRead},
+                             {u"10000000000", kNoRead},
+                             {u"18446744073709551617", kNoRead},  // 2^64 + 1
+                             {u"00000000000000000000000000012", 12},
+                         }));
 
-INSTANTIATE_TEST_SUITE_P(HexForms, ParseSpinTextTest, ::testing::ValuesIn(std::vector<ParseCase>{
-    {u"$0", 0},
-    {u"$1f", 31},
-    {u"x1F", 31},
-    {u"X1f", 31},
-    {u"0x7ff", 2047},
-    {u"0X7FF", 2047},
-    {u"0xaBcD", 0xABCD},
-    {u"$7FFFFFFF", kMax},
-    {u"$80000000", kMin},
-    {u"$FFFFFFFF", -1},
-    {u"$ffffffff", -1},
-    {u"-$FFFFFFFF", 1},
-    {u"-$80000000", kMin},
-    {u"-$7FFFFFFF", -kMax},
-    {u"-$1", -1},
-    {u"+$1", 1},
-    {u"-0x10", -16},
-    {u"+X10", 16},
-    {u"-0", 0},
-    {u"-$0", 0},
-    // Leading zeros are not among the eight significant digits.
-    {u"$000000000001", 1},
-    {u"0x00000000FFFFFFFF", -1},
-    {u"$0000000080000000", kMin},
-    {u"$100000000", kNoRead},
-    {u"$0100000000", kNoRead},
-    {u"x123456789", kNoRead},
-    {u"-$100000000", kNoRead},
-}));
+INSTANTIATE_TEST_SUITE_P(HexForms, ParseSpinTextTest,
+                         ::testing::ValuesIn(std::vector<ParseCase>{
+                             {u"$0", 0},
+                             {u"$1f", 31},
+                             {u"x1F", 31},
+                             {u"X1f", 31},
+                             {u"0x7ff", 2047},
+                             {u"0X7FF", 2047},
+                             {u"0xaBcD", 0xABCD},
+                             {u"$7FFFFFFF", kMax},
+                             {u"$80000000", kMin},
+                             {u"$FFFFFFFF", -1},
+                             {u"$ffffffff", -1},
+                             {u"-$FFFFFFFF", 1},
+                             {u"-$80000000", kMin},
+                             {u"-$7FFFFFFF", -kMax},
+                             {u"-$1", -1},
+                             {u"+$1", 1},
+                             {u"-0x10", -16},
+                             {u"+X10", 16},
+                             {u"-0", 0},
+                             {u"-$0", 0},
+                             // Leading zeros are not among the eight significant digits.
+                             {u"$000000000001", 1},
+                             {u"0x00000000FFFFFFFF", -1},
+                             {u"$0000000080000000", kMin},
+                             {u"$100000000", kNoRead},
+                             {u"$0100000000", kNoRead},
+                             {u"x123456789", kNoRead},
+                             {u"-$100000000", kNoRead},
+                         }));
 
-INSTANTIATE_TEST_SUITE_P(SignsAndSpaces, ParseSpinTextTest, ::testing::ValuesIn(std::vector<ParseCase>{
-    {u"  -12", -12},
-    {u" 5", 5},
-    {u"      +7", 7},
-    {u"   $10", 16},
-    {u" -0x10", -16},
-    {u"+", kNoRead},
-    {u"-", kNoRead},
-    {u"   ", kNoRead},
-    {u" -", kNoRead},
-    {u"- 1", kNoRead},
-    {u"+ 1", kNoRead},
-    {u"12 ", kNoRead},
-    {u"-1 ", kNoRead},
-    {u"1 2", kNoRead},
-    {u"+-1", kNoRead},
-    {u"-+1", kNoRead},
-    {u"--1", kNoRead},
-    {u"++1", kNoRead},
-    {u"1-", kNoRead},
-    {u"-1-", kNoRead},
-    {u"\t1", kNoRead},
-    {u"1\t", kNoRead},
-    {u"\u00A01", kNoRead},  // no-break space
-    {u"\u30001", kNoRead},  // ideographic space
-    {u"$-1", kNoRead},
-    {u"0x-1", kNoRead},
-    {u"$ 1", kNoRead},
-    {u"- $1", kNoRead},
-}));
+INSTANTIATE_TEST_SUITE_P(
+    SignsAndSpaces, ParseSpinTextTest,
+    ::testing::ValuesIn(std::vector<ParseCase>{
+        {u"  -12", -12},       {u" 5", 5},         {u"      +7", 7},      {u"   $10", 16},
+        {u" -0x10", -16},      {u"+", kNoRead},    {u"-", kNoRead},       {u"   ", kNoRead},
+        {u" -", kNoRead},      {u"- 1", kNoRead},  {u"+ 1", kNoRead},     {u"12 ", kNoRead},
+        {u"-1 ", kNoRead},     {u"1 2", kNoRead},  {u"+-1", kNoRead},     {u"-+1", kNoRead},
+        {u"--1", kNoRead},     {u"++1", kNoRead},  {u"1-", kNoRead},      {u"-1-", kNoRead},
+        {u"\t1", kNoRead},     {u"1\t", kNoRead},  {u"\u00A01", kNoRead},  // no-break space
+        {u"\u30001", kNoRead},                                             // ideographic space
+        {u"$-1", kNoRead},     {u"0x-1", kNoRead}, {u"$ 1", kNoRead},     {u"- $1", kNoRead},
+    }));
 
-INSTANTIATE_TEST_SUITE_P(Rejects, ParseSpinTextTest, ::testing::ValuesIn(std::vector<ParseCase>{
-    {u"", kNoRead},
-    {u"1.5", kNoRead},
-    {u"1,5", kNoRead},
-    {u"1.", kNoRead},
-    {u".5", kNoRead},
-    {u"1e3", kNoRead},
-    {u"abc", kNoRead},
-    {u"12a", kNoRead},
-    {u"$", kNoRead},
-    {u"x", kNoRead},
-    {u"X", kNoRead},
-    {u"0x", kNoRead},
-    {u"0X", kNoRead},
-    {u"-$", kNoRead},
-    {u"+0x", kNoRead},
-    {u"$G", kNoRead},
-    {u"0xg1", kNoRead},
-    {u"$1h", kNoRead},
-    {u"$$1", kNoRead},
-    {u"x$1", kNoRead},
-    {u"0x0x1", kNoRead},
-    {u"00x1", kNoRead},  // only a single "0" introduces hex
-    {u"1x1", kNoRead},
-    {u"0$1", kNoRead},
-    {u"a1", kNoRead},    // hex digits without a prefix are not a number
-    {u"1\0"s, kNoRead},
-    {u"\0"s u"1", kNoRead},
-    {u"$1\0"s, kNoRead},
-    {u"\uFF11", kNoRead},        // full-width digit one
-    {u"\u0661", kNoRead},        // Arabic-Indic digit one
-    {u"1\u0660", kNoRead},
-    {u"\U0001D7CF", kNoRead},    // mathematical bold digit one (surrogate pair)
-    {u"1\xD800", kNoRead},       // lone surrogate
-    {u"\u0130", kNoRead},
-}));
+INSTANTIATE_TEST_SUITE_P(Rejects, ParseSpinTextTest,
+                         ::testing::ValuesIn(std::vector<ParseCase>{
+                             {u"", kNoRead},
+                             {u"1.5", kNoRead},
+                             {u"1,5", kNoRead},
+                             {u"1.", kNoRead},
+                             {u".5", kNoRead},
+                             {u"1e3", kNoRead},
+                             {u"abc", kNoRead},
+                             {u"12a", kNoRead},
+                             {u"$", kNoRead},
+                             {u"x", kNoRead},
+                             {u"X", kNoRead},
+                             {u"0x", kNoRead},
+                             {u"0X", kNoRead},
+                             {u"-$", kNoRead},
+                             {u"+0x", kNoRead},
+                             {u"$G", kNoRead},
+                             {u"0xg1", kNoRead},
+                             {u"$1h", kNoRead},
+                             {u"$$1", kNoRead},
+                             {u"x$1", kNoRead},
+                             {u"0x0x1", kNoRead},
+                             {u"00x1", kNoRead},  // only a single "0" introduces hex
+                             {u"1x1", kNoRead},
+                             {u"0$1", kNoRead},
+                             {u"a1", kNoRead},  // hex digits without a prefix are not a number
+                             {u"1\0"s, kNoRead},
+                             {u"\0"s
+                              u"1",
+                              kNoRead},
+                             {u"$1\0"s, kNoRead},
+                             {u"\uFF11", kNoRead},  // full-width digit one
+                             {u"\u0661", kNoRead},  // Arabic-Indic digit one
+                             {u"1\u0660", kNoRead},
+                             {u"\U0001D7CF",
+                              kNoRead},              // mathematical bold digit one (surrogate pair)
+                             {u"1\xD800", kNoRead},  // lone surrogate
+                             {u"\u0130", kNoRead},
+                         }));
 
 // Characters whose UTF-16 code unit lies just past an ASCII digit or letter by a multiple of
 // 256 or 65536 must not be mistaken for it.
@@ -188,15 +176,16 @@ TEST_P(SpinValueTextTest, WritesPlainDecimal) {
   EXPECT_EQ(SpinValueText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SpinValueTextTest, ::testing::ValuesIn(std::vector<ValueTextCase>{
-    {0, u"0"},
-    {-5, u"-5"},
-    {10, u"10"},
-    {-100, u"-100"},
-    {2047, u"2047"},
-    {kMax, u"2147483647"},
-    {kMin, u"-2147483648"},
-}));
+INSTANTIATE_TEST_SUITE_P(Values, SpinValueTextTest,
+                         ::testing::ValuesIn(std::vector<ValueTextCase>{
+                             {0, u"0"},
+                             {-5, u"-5"},
+                             {10, u"10"},
+                             {-100, u"-100"},
+                             {2047, u"2047"},
+                             {kMax, u"2147483647"},
+                             {kMin, u"-2147483648"},
+                         }));
 
 // What the field writes must read back as the same value.
 TEST(SpinValueTextRoundTrip, ReadsBackAsWritten) {

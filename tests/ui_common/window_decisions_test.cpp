@@ -18,10 +18,10 @@ TEST(SelectsAllOnEntry, EveryEntryButAMousePressOnTheText) {
     EntryCause cause;
     bool selects;
   };
-  for (const Case c : {Case{EntryCause::Keyboard, true}, Case{EntryCause::Programmatic, true},
-                       Case{EntryCause::ArrowButton, true},
-                       Case{EntryCause::MousePressOnText, false},
-                       Case{EntryCause::WindowReactivated, false}}) {
+  for (const Case c :
+       {Case{EntryCause::Keyboard, true}, Case{EntryCause::Programmatic, true},
+        Case{EntryCause::ArrowButton, true}, Case{EntryCause::MousePressOnText, false},
+        Case{EntryCause::WindowReactivated, false}}) {
     SCOPED_TRACE(static_cast<int>(c.cause));
     EXPECT_EQ(SelectsAllOnEntry(c.cause, true), c.selects);
     EXPECT_FALSE(SelectsAllOnEntry(c.cause, false)) << "AutoSelect off never selects";
@@ -41,9 +41,7 @@ struct KeyCase {
   SpinKeyAction expected;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.what;
-}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
 
 SpinKeyPress Typed(std::u32string_view text) {
   SpinKeyPress press;
@@ -86,35 +84,40 @@ TEST_P(SpinKeyTest, Classifies) {
   EXPECT_EQ(ClassifySpinKey(c.press, c.editorEnabled, c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SpinKeyTest, ::testing::ValuesIn(std::vector<KeyCase>{
-    {"Up -> step up", Key(SpinKey::Up), true, U'.', SpinKeyAction::StepUp},
-    {"Down -> step down", Key(SpinKey::Down), true, U'.', SpinKeyAction::StepDown},
-    {"Up with the editor off still steps", Key(SpinKey::Up), false, U'.', SpinKeyAction::StepUp},
-    {"Page Up and others -> editor", Key(SpinKey::Other), true, U'.', SpinKeyAction::PassToEditor},
-    {"digit -> editor", Typed(U"7"), true, U'.', SpinKeyAction::PassToEditor},
-    {"+ and - -> editor", Typed(U"+-"), true, U'.', SpinKeyAction::PassToEditor},
-    {"the separator '.' -> editor", Typed(U"."), true, U'.', SpinKeyAction::PassToEditor},
-    {"the separator ',' -> editor", Typed(U","), true, U',', SpinKeyAction::PassToEditor},
-    {"'.' when ',' separates -> refused", Typed(U"."), true, U',', SpinKeyAction::Refuse},
-    {"letter c -> refused", Typed(U"c"), true, U'.', SpinKeyAction::Refuse},
-    {"Enter -> refused", Typed(U"\r"), true, U'.', SpinKeyAction::Refuse},
-    {"Backspace -> editor", Typed(U"\b"), true, U'.', SpinKeyAction::PassToEditor},
-    {"Ctrl+A's control code -> editor", Typed(U"\x01"), true, U'.', SpinKeyAction::PassToEditor},
-    {"one bad character among good ones -> refused", Typed(U"12x"), true, U'.',
-     SpinKeyAction::Refuse},
-    {"Alt+C -> window", WithAlt(Typed(U"c")), true, U'.', SpinKeyAction::PassToWindow},
-    {"Alt+digit -> window", WithAlt(Typed(U"1")), true, U'.', SpinKeyAction::PassToWindow},
-    {"AltGr (Ctrl+Alt) typing -> filtered as text", WithAlt(Typed(U"@"), true), true, U'.',
-     SpinKeyAction::Refuse},
-    {"Alt+Up still steps", Key(SpinKey::Up, true), true, U'.', SpinKeyAction::StepUp},
-    {"paste -> editor, unfiltered", Paste(), true, U'.', SpinKeyAction::PassToEditor},
-    {"cut -> editor", Cut(), true, U'.', SpinKeyAction::PassToEditor},
-    {"paste with the editor off -> refused", Paste(), false, U'.', SpinKeyAction::Refuse},
-    {"cut with the editor off -> refused", Cut(), false, U'.', SpinKeyAction::Refuse},
-    {"typing with the editor off -> refused", Typed(U"7"), false, U'.', SpinKeyAction::Refuse},
-    {"a non-typing key with the editor off -> editor", Key(SpinKey::Other), false, U'.',
-     SpinKeyAction::PassToEditor},
-}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SpinKeyTest,
+    ::testing::ValuesIn(std::vector<KeyCase>{
+        {"Up -> step up", Key(SpinKey::Up), true, U'.', SpinKeyAction::StepUp},
+        {"Down -> step down", Key(SpinKey::Down), true, U'.', SpinKeyAction::StepDown},
+        {"Up with the editor off still steps", Key(SpinKey::Up), false, U'.',
+         SpinKeyAction::StepUp},
+        {"Page Up and others -> editor", Key(SpinKey::Other), true, U'.',
+         SpinKeyAction::PassToEditor},
+        {"digit -> editor", Typed(U"7"), true, U'.', SpinKeyAction::PassToEditor},
+        {"+ and - -> editor", Typed(U"+-"), true, U'.', SpinKeyAction::PassToEditor},
+        {"the separator '.' -> editor", Typed(U"."), true, U'.', SpinKeyAction::PassToEditor},
+        {"the separator ',' -> editor", Typed(U","), true, U',', SpinKeyAction::PassToEditor},
+        {"'.' when ',' separates -> refused", Typed(U"."), true, U',', SpinKeyAction::Refuse},
+        {"letter c -> refused", Typed(U"c"), true, U'.', SpinKeyAction::Refuse},
+        {"Enter -> refused", Typed(U"\r"), true, U'.', SpinKeyAction::Refuse},
+        {"Backspace -> editor", Typed(U"\b"), true, U'.', SpinKeyAction::PassToEditor},
+        {"Ctrl+A's control code -> editor", Typed(U"\x01"), true, U'.',
+         SpinKeyAction::PassToEditor},
+        {"one bad character among good ones -> refused", Typed(U"12x"), true, U'.',
+         SpinKeyAction::Refuse},
+        {"Alt+C -> window", WithAlt(Typed(U"c")), true, U'.', SpinKeyAction::PassToWindow},
+        {"Alt+digit -> window", WithAlt(Typed(U"1")), true, U'.', SpinKeyAction::PassToWindow},
+        {"AltGr (Ctrl+Alt) typing -> filtered as text", WithAlt(Typed(U"@"), true), true, U'.',
+         SpinKeyAction::Refuse},
+        {"Alt+Up still steps", Key(SpinKey::Up, true), true, U'.', SpinKeyAction::StepUp},
+        {"paste -> editor, unfiltered", Paste(), true, U'.', SpinKeyAction::PassToEditor},
+        {"cut -> editor", Cut(), true, U'.', SpinKeyAction::PassToEditor},
+        {"paste with the editor off -> refused", Paste(), false, U'.', SpinKeyAction::Refuse},
+        {"cut with the editor off -> refused", Cut(), false, U'.', SpinKeyAction::Refuse},
+        {"typing with the editor off -> refused", Typed(U"7"), false, U'.', SpinKeyAction::Refuse},
+        {"a non-typing key with the editor off -> editor", Key(SpinKey::Other), false, U'.',
+         SpinKeyAction::PassToEditor},
+    }));
 
 TEST(SpinButtonsWidth, Is15At22AndGrowsWithTheField) {
   EXPECT_EQ(SpinButtonsWidth(22), 15);
@@ -129,10 +132,10 @@ TEST(ArrowAt, UpperHalfUpLowerHalfDownOutsideNone) {
     SpinArrow expected;
   };
   // A 15 x 18 area: rows 0..8 are Up, 9..17 Down.
-  for (const Case c : {Case{0, 0, SpinArrow::Up}, Case{14, 8, SpinArrow::Up},
-                       Case{7, 9, SpinArrow::Down}, Case{14, 17, SpinArrow::Down},
-                       Case{-1, 4, SpinArrow::None}, Case{15, 4, SpinArrow::None},
-                       Case{7, -1, SpinArrow::None}, Case{7, 18, SpinArrow::None}}) {
+  for (const Case c :
+       {Case{0, 0, SpinArrow::Up}, Case{14, 8, SpinArrow::Up}, Case{7, 9, SpinArrow::Down},
+        Case{14, 17, SpinArrow::Down}, Case{-1, 4, SpinArrow::None}, Case{15, 4, SpinArrow::None},
+        Case{7, -1, SpinArrow::None}, Case{7, 18, SpinArrow::None}}) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     EXPECT_EQ(ArrowAt(c.x, c.y, 15, 18), c.expected);
   }

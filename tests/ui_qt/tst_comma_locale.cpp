@@ -13,9 +13,7 @@ class TestCommaLocale : public QObject {
   Q_OBJECT
 
  private slots:
-  void systemLocaleSaysComma() {
-    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
-  }
+  void systemLocaleSaysComma() { QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(",")); }
 
   void resultsAndTypingUseTheComma() {
     qx917::qt::TNumberFormat format;

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
 #include <stdexcept>
 
 #include "ui_test_support.h"
@@ -103,7 +102,8 @@ class TestErrorBox : public QObject {
                      [] { throw std::runtime_error("Kaputt"); });
     SeenBox seen;
     CloseNextBox(seen, &form.Form());
-    QTest::mouseClick(form->BtnCalc, Qt::LeftButton, Qt::NoModifier, form->BtnCalc->rect().center());
+    QTest::mouseClick(form->BtnCalc, Qt::LeftButton, Qt::NoModifier,
+                      form->BtnCalc->rect().center());
     QVERIFY(seen.seen);
     QCOMPARE(seen.text, QStringLiteral("Kaputt."));
     QVERIFY(QTest::qWaitForWindowActive(&form.Form()));

@@ -52,8 +52,8 @@ class TestFormCommands : public QObject {
       if (line.isEmpty() || line.startsWith(u'#')) continue;
       const QStringList columns = line.split(u'\t');
       QVERIFY2(columns.size() == 5, qPrintable(line));
-      QTest::newRow(qPrintable(columns[0])) << columns[0].split(u' ') << columns[1].toInt() << columns[2]
-                                            << columns[3].split(u' ') << columns[4];
+      QTest::newRow(qPrintable(columns[0])) << columns[0].split(u' ') << columns[1].toInt()
+                                            << columns[2] << columns[3].split(u' ') << columns[4];
       ++rows;
     }
     QVERIFY(rows > 0);
@@ -71,19 +71,32 @@ class TestFormCommands : public QObject {
     QSignalSpy clicks(form->BtnCalc, &qx917::qt::TBitBtn::Click);
 
     for (const QString& key : keys) {
-      if (key == QLatin1String("click")) ClickButton(form->BtnCalc);
-      else if (key == QLatin1String("tab")) PressKey(Qt::Key_Tab);
-      else if (key == QLatin1String("space")) PressKey(Qt::Key_Space);
-      else if (key == QLatin1String("return")) PressKey(Qt::Key_Return);
-      else if (key == QLatin1String("kp_enter")) PressKey(Qt::Key_Enter, Qt::KeypadModifier);
-      else if (key == QLatin1String("escape")) PressKey(Qt::Key_Escape);
-      else if (key == QLatin1String("c")) PressKey(Qt::Key_C);
-      else if (key == QLatin1String("C")) PressKey(Qt::Key_C, Qt::ShiftModifier);
-      else if (key == QLatin1String("shift+return")) PressKey(Qt::Key_Return, Qt::ShiftModifier);
-      else if (key == QLatin1String("ctrl+return")) PressKey(Qt::Key_Return, Qt::ControlModifier);
-      else if (key == QLatin1String("alt+c")) PressKey(Qt::Key_C, Qt::AltModifier);
-      else if (key == QLatin1String("alt+C")) PressKey(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
-      else QFAIL(qPrintable(QStringLiteral("unknown key ") + key));
+      if (key == QLatin1String("click"))
+        ClickButton(form->BtnCalc);
+      else if (key == QLatin1String("tab"))
+        PressKey(Qt::Key_Tab);
+      else if (key == QLatin1String("space"))
+        PressKey(Qt::Key_Space);
+      else if (key == QLatin1String("return"))
+        PressKey(Qt::Key_Return);
+      else if (key == QLatin1String("kp_enter"))
+        PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+      else if (key == QLatin1String("escape"))
+        PressKey(Qt::Key_Escape);
+      else if (key == QLatin1String("c"))
+        PressKey(Qt::Key_C);
+      else if (key == QLatin1String("C"))
+        PressKey(Qt::Key_C, Qt::ShiftModifier);
+      else if (key == QLatin1String("shift+return"))
+        PressKey(Qt::Key_Return, Qt::ShiftModifier);
+      else if (key == QLatin1String("ctrl+return"))
+        PressKey(Qt::Key_Return, Qt::ControlModifier);
+      else if (key == QLatin1String("alt+c"))
+        PressKey(Qt::Key_C, Qt::AltModifier);
+      else if (key == QLatin1String("alt+C"))
+        PressKey(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+      else
+        QFAIL(qPrintable(QStringLiteral("unknown key ") + key));
     }
 
     QCOMPARE(clicks.count(), commands);
@@ -97,7 +110,8 @@ class TestFormCommands : public QObject {
     FormUnderTest form;
     QVERIFY(form.Show());
     TypeText(QStringLiteral("5000"));
-    QTest::mousePress(form->BtnCalc, Qt::LeftButton, Qt::NoModifier, form->BtnCalc->rect().center());
+    QTest::mousePress(form->BtnCalc, Qt::LeftButton, Qt::NoModifier,
+                      form->BtnCalc->rect().center());
     QVERIFY(form->BtnCalc->hasFocus());
     QCOMPARE(form->EditAMax->text(), QStringLiteral("2047"));
     QTest::mouseRelease(form->BtnCalc, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
@@ -112,8 +126,8 @@ class TestFormCommands : public QObject {
     const QPoint at = form->BtnCalc->rect().center();
     QTest::mouseClick(form->BtnCalc, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mousePress(form->BtnCalc, Qt::LeftButton, Qt::NoModifier, at);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, form->BtnCalc->mapToGlobal(at), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, form->BtnCalc->mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->BtnCalc, &doubleClick);
     QTest::mouseRelease(form->BtnCalc, Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(clicks.count(), 2);
@@ -184,17 +198,31 @@ class TestFormCommands : public QObject {
     QTest::addColumn<QString>("rampdiv");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("1000 0 0 -> 250 2 7.8125 7.8125")
-        << "1000" << "0" << "0" << QStringList({"250", "2", "7.8125", "7.8125"});
-    QTest::newRow("pasted $7FF 0 0 -> 255 1 15.9921875 15.9375")
-        << "$7FF" << "0" << "0" << kResultsFor2047;
-    QTest::newRow("empty AMax reads 0 -> 128 0 0 -1") << "" << "0" << "0" << QStringList({"128", "0", "0", "-1"});
-    QTest::newRow("1.5 reads 0 -> 128 0 0 -1") << "1.5" << "0" << "0" << QStringList({"128", "0", "0", "-1"});
+        << "1000"
+        << "0"
+        << "0" << QStringList({"250", "2", "7.8125", "7.8125"});
+    QTest::newRow("pasted $7FF 0 0 -> 255 1 15.9921875 15.9375") << "$7FF"
+                                                                 << "0"
+                                                                 << "0" << kResultsFor2047;
+    QTest::newRow("empty AMax reads 0 -> 128 0 0 -1")
+        << ""
+        << "0"
+        << "0" << QStringList({"128", "0", "0", "-1"});
+    QTest::newRow("1.5 reads 0 -> 128 0 0 -1") << "1.5"
+                                               << "0"
+                                               << "0" << QStringList({"128", "0", "0", "-1"});
     QTest::newRow("100 2 5 -> 200 8 0.09765625 0.09765625")
-        << "100" << "2" << "5" << QStringList({"200", "8", "0.09765625", "0.09765625"});
+        << "100"
+        << "2"
+        << "5" << QStringList({"200", "8", "0.09765625", "0.09765625"});
     QTest::newRow("2047 0 13 -> 128 0 0.00195217132568359 -1")
-        << "2047" << "0" << "13" << QStringList({"128", "0", "0.00195217132568359", "-1"});
+        << "2047"
+        << "0"
+        << "13" << QStringList({"128", "0", "0.00195217132568359", "-1"});
     QTest::newRow("1 0 13 -> 128 0 9.5367431640625E-7 -1")
-        << "1" << "0" << "13" << QStringList({"128", "0", "9.5367431640625E-7", "-1"});
+        << "1"
+        << "0"
+        << "13" << QStringList({"128", "0", "9.5367431640625E-7", "-1"});
   }
   void resultsForFieldTexts() {
     QFETCH(QString, amax);

@@ -2,7 +2,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
-
 #include <string>
 
 #include "ui/common/form_layout.h"
@@ -64,10 +63,11 @@ class TestFormLayout : public QObject {
 
   void membersInTheirOrder() {
     FormUnderTest form;
-    const QWidget* members[] = {form->EditAMax,  form->EditPulsdiv, form->EditRampdiv, form->StaticPMul,
-                                form->StaticPDiv, form->StaticQIdeal, form->StaticQBest, form->BtnCalc,
-                                form->LblAMax,   form->LblPulsdiv,  form->LblRampdiv,  form->LblPIdeal,
-                                form->LblPBest,  form->LblPMul,     form->LblPDiv};
+    const QWidget* members[] = {form->EditAMax,    form->EditPulsdiv, form->EditRampdiv,
+                                form->StaticPMul,  form->StaticPDiv,  form->StaticQIdeal,
+                                form->StaticQBest, form->BtnCalc,     form->LblAMax,
+                                form->LblPulsdiv,  form->LblRampdiv,  form->LblPIdeal,
+                                form->LblPBest,    form->LblPMul,     form->LblPDiv};
     QStringList names;
     for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) names << NameOf(c);
     QStringList actual;
@@ -101,14 +101,16 @@ class TestFormLayout : public QObject {
     FormUnderTest form;
     for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) {
       if (c.Kind != qx917::ui::ComponentKind::SpinEdit) continue;
-      const auto* field = qobject_cast<const qx917::qt::TSpinEdit*>(Component(form.Form(), NameOf(c)));
+      const auto* field =
+          qobject_cast<const qx917::qt::TSpinEdit*>(Component(form.Form(), NameOf(c)));
       QVERIFY2(field != nullptr, qPrintable(NameOf(c)));
       QCOMPARE(field->MinValue(), c.MinValue);
       QCOMPARE(field->MaxValue(), c.MaxValue);
       QCOMPARE(field->Increment(), c.Increment);
       QCOMPARE(field->text(), QStringLiteral("0"));
     }
-    for (const qx917::qt::TStaticText* result : {form->StaticPMul, form->StaticPDiv, form->StaticQIdeal, form->StaticQBest}) {
+    for (const qx917::qt::TStaticText* result :
+         {form->StaticPMul, form->StaticPDiv, form->StaticQIdeal, form->StaticQBest}) {
       QCOMPARE(result->focusPolicy(), Qt::NoFocus);
       QCOMPARE(result->frameShadow(), QFrame::Sunken);
     }
@@ -130,7 +132,8 @@ class TestFormLayout : public QObject {
       PressKey(Qt::Key_Tab);
       forward << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(forward, QStringList({"EditPulsdiv", "EditRampdiv", "BtnCalc", "EditAMax", "EditPulsdiv"}));
+    QCOMPARE(forward,
+             QStringList({"EditPulsdiv", "EditRampdiv", "BtnCalc", "EditAMax", "EditPulsdiv"}));
     QStringList backward;
     for (int i = 0; i < 4; ++i) {
       PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -232,14 +235,16 @@ class TestFormLayout : public QObject {
     FormUnderTest form(font);
     QVERIFY(form.Show());
     const int height = QFontMetrics(font).height();
-    QCOMPARE(form->size(), QSize(qx917::ui::ScaledLength(qx917::ui::kFormMainClientSize.Width, height),
-                                 qx917::ui::ScaledLength(qx917::ui::kFormMainClientSize.Height, height)));
+    QCOMPARE(form->size(),
+             QSize(qx917::ui::ScaledLength(qx917::ui::kFormMainClientSize.Width, height),
+                   qx917::ui::ScaledLength(qx917::ui::kFormMainClientSize.Height, height)));
     for (const qx917::ui::ComponentSpec& c : qx917::ui::kFormMainComponents) {
       if (c.Kind != qx917::ui::ComponentKind::Label) continue;
       auto* label = qobject_cast<QLabel*>(Component(form.Form(), NameOf(c)));
       QVERIFY(label != nullptr);
       const QWidget* named = Component(form.Form(), NameOf(qx917::ui::Spec(*c.Buddy)));
-      QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(NameOf(c)));
+      QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+               qPrintable(NameOf(c)));
       QVERIFY2(label->geometry().right() < named->geometry().left(),
                qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
                               .arg(NameOf(c))
@@ -256,9 +261,14 @@ class TestFormLayout : public QObject {
     QTest::addColumn<QString>("rampdiv");
     QTest::addColumn<QString>("ideal");
     QTest::addColumn<QString>("best");
-    QTest::newRow("2047, 0, 13 -> 0.00195217132568359, -1") << "2047" << "13" << "0.00195217132568359" << "-1";
-    QTest::newRow("2047, 0, 12 -> 0.00390434265136719, 0.0038909912109375")
-        << "2047" << "12" << "0.00390434265136719" << "0.0038909912109375";
+    QTest::newRow("2047, 0, 13 -> 0.00195217132568359, -1") << "2047"
+                                                            << "13"
+                                                            << "0.00195217132568359"
+                                                            << "-1";
+    QTest::newRow("2047, 0, 12 -> 0.00390434265136719, 0.0038909912109375") << "2047"
+                                                                            << "12"
+                                                                            << "0.00390434265136719"
+                                                                            << "0.0038909912109375";
   }
   void longResultWidensItsField() {
     QFETCH(QString, amax);
@@ -273,8 +283,9 @@ class TestFormLayout : public QObject {
     QCOMPARE(form->StaticQIdeal->Text(), ideal);
     QCOMPARE(form->StaticQBest->Text(), best);
     for (qx917::qt::TStaticText* field : {form->StaticQIdeal, form->StaticQBest}) {
-      QVERIFY2(field->fontMetrics().horizontalAdvance(field->Text()) <= field->contentsRect().width(),
-               qPrintable(field->objectName()));
+      QVERIFY2(
+          field->fontMetrics().horizontalAdvance(field->Text()) <= field->contentsRect().width(),
+          qPrintable(field->objectName()));
       QCOMPARE(field->toolTip(), QString());
       QVERIFY(field->geometry().right() < form->width());
     }

@@ -2,6 +2,8 @@
 // clipboard, clicks, double clicks and held arrow buttons, all delivered through the window as
 // the window system would, with the window's rules checked after every single action.
 // QX917_MONKEY_SEED sets another random start, QX917_MONKEY_EVENTS a longer (or shorter) walk.
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +15,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -28,22 +29,20 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "calc/pmulpdiv.h"
 #include "ui/common/app_rules.h"
+#include "ui/common/form_layout.h"
 #include "ui/common/spin_rules.h"
 #include "ui/qt/spin_buttons.h"
-#include "ui/common/form_layout.h"
 #include "ui_test_support.h"
 
 // Set by the sanitizer runtime when the test is built with one.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 using namespace std::string_view_literals;
+using qx917::qt::TSpinEdit;
 using qx917::test::FormUnderTest;
 using qx917::ui::SpinArrow;
-using qx917::qt::TSpinEdit;
 
 namespace {
 
@@ -68,9 +67,7 @@ constexpr std::array<FieldLimits, kFieldCount> kFields = {
      LimitsFromLayout(qx917::ui::FormMainComponent::EditPulsdiv),
      LimitsFromLayout(qx917::ui::FormMainComponent::EditRampdiv)}};
 
-const FieldLimits& LimitsOf(int field) {
-  return kFields[static_cast<std::size_t>(field)];
-}
+const FieldLimits& LimitsOf(int field) { return kFields[static_cast<std::size_t>(field)]; }
 
 // The value a field's text reads as: what it says, or the minimum when it says no number.
 std::int32_t ReadValue(const QString& text, int field) {
@@ -143,7 +140,19 @@ class Random {
 // Actions
 
 // What a key does to the spin field that has the focus.
-enum class InField { Insert, Refuse, StepUp, StepDown, Paste, Cut, Copy, Keep, Edit, Next, Previous };
+enum class InField {
+  Insert,
+  Refuse,
+  StepUp,
+  StepDown,
+  Paste,
+  Cut,
+  Copy,
+  Keep,
+  Edit,
+  Next,
+  Previous
+};
 
 struct KeyStroke {
   Qt::Key key = Qt::Key_unknown;
@@ -152,7 +161,8 @@ struct KeyStroke {
   InField inField = InField::Keep;
 };
 
-KeyStroke MakeKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text, InField inField) {
+KeyStroke MakeKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+                  InField inField) {
   return {key, modifiers, text, inField};
 }
 
@@ -161,7 +171,8 @@ const std::vector<KeyStroke>& KeyTable() {
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     std::vector<KeyStroke> k;
     for (int d = 0; d <= 9; ++d) {
-      k.push_back(MakeKey(static_cast<Qt::Key>(Qt::Key_0 + d), none, QString(QChar(u'0' + d)), InField::Insert));
+      k.push_back(MakeKey(static_cast<Qt::Key>(Qt::Key_0 + d), none, QString(QChar(u'0' + d)),
+                          InField::Insert));
     }
     k.push_back(MakeKey(Qt::Key_Plus, none, "+", InField::Insert));
     k.push_back(MakeKey(Qt::Key_Minus, none, "-", InField::Insert));
@@ -169,8 +180,8 @@ const std::vector<KeyStroke>& KeyTable() {
     k.push_back(MakeKey(Qt::Key_Comma, none, ",", InField::Refuse));
     k.push_back(MakeKey(Qt::Key_Space, none, " ", InField::Refuse));
     for (const char letter : std::string_view("abcefxz")) {
-      k.push_back(MakeKey(static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), none, QString(QLatin1Char(letter)),
-                          InField::Refuse));
+      k.push_back(MakeKey(static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), none,
+                          QString(QLatin1Char(letter)), InField::Refuse));
     }
     for (const char letter : std::string_view("ACX")) {
       k.push_back(MakeKey(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ShiftModifier,
@@ -268,7 +279,7 @@ struct Move {
 
 struct Action {
   Kind kind = Kind::Key;
-  KeyStroke key;              // Key; Paste sends Ctrl+V
+  KeyStroke key;            // Key; Paste sends Ctrl+V
   QString pasted;           // Paste: put on the clipboard first
   Spot at;                  // where the mouse goes down
   std::vector<Move> moves;  // PressRelease, Hold: where the held mouse goes, after how long
@@ -277,7 +288,8 @@ struct Action {
   QString Describe() const {
     switch (kind) {
       case Kind::Key: {
-        QString name = QKeySequence(QKeyCombination(key.modifiers, key.key)).toString(QKeySequence::PortableText);
+        QString name = QKeySequence(QKeyCombination(key.modifiers, key.key))
+                           .toString(QKeySequence::PortableText);
         if (!key.text.isEmpty()) name += QStringLiteral(" text ") + Shown(key.text);
         return QStringLiteral("key ") + name;
       }
@@ -289,9 +301,12 @@ struct Action {
         return QStringLiteral("double click at ") + at.Describe();
       case Kind::PressRelease:
       case Kind::Hold: {
-        QString text = (kind == Kind::Hold ? QStringLiteral("hold at ") : QStringLiteral("press at ")) + at.Describe();
+        QString text =
+            (kind == Kind::Hold ? QStringLiteral("hold at ") : QStringLiteral("press at ")) +
+            at.Describe();
         for (const Move& move : moves) {
-          text += QStringLiteral(", wait %1 ms, move to %2").arg(move.waitMs).arg(move.to.Describe());
+          text +=
+              QStringLiteral(", wait %1 ms, move to %2").arg(move.waitMs).arg(move.to.Describe());
         }
         return text + QStringLiteral(", release at ") + release.Describe();
       }
@@ -358,8 +373,9 @@ class ActionGenerator {
   void PlanFollowUp() {
     const int roll = random_.Below(100);
     if (roll < 40) {
-      queued_.push_back(KeyAction(FindKey(Qt::Key_C, random_.Percent(80) ? Qt::KeyboardModifiers(Qt::AltModifier)
-                                                                          : Qt::AltModifier | Qt::ShiftModifier)));
+      queued_.push_back(
+          KeyAction(FindKey(Qt::Key_C, random_.Percent(80) ? Qt::KeyboardModifiers(Qt::AltModifier)
+                                                           : Qt::AltModifier | Qt::ShiftModifier)));
     } else if (roll < 55) {
       queued_.push_back(KeyAction(FindKey(Qt::Key_Tab, Qt::NoModifier)));
     } else if (roll < 65) {
@@ -371,8 +387,9 @@ class ActionGenerator {
 
   void PlanTypedNumber() {
     static const std::vector<QString> words = {
-        "16384", "16377", "1030", "-2147483648", "2147483647", "99999", "2048", "2047", "14", "13",
-        "-1",    "007",   "+5",   "1.5",         "--3",        "0",     "-0",   "12345678901"};
+        "16384", "16377", "1030", "-2147483648", "2147483647", "99999",
+        "2048",  "2047",  "14",   "13",          "-1",         "007",
+        "+5",    "1.5",   "--3",  "0",           "-0",         "12345678901"};
     if (random_.Percent(60)) queued_.push_back(KeyAction(FindKey(Qt::Key_A, Qt::ControlModifier)));
     QString word;
     if (random_.Percent(60)) {
@@ -397,28 +414,74 @@ class ActionGenerator {
   }
 
   QString PasteText() {
-    static const std::vector<QString> numbers = {
-        "$7FF", "-$FFFFFFFF", "0x80000000", "$80000000", "x7ff", "X7FF", "0X7fF", "$0000000007FF", "$100000000",
-        "$", "0x", "-0x1", "$FFFFFFFF", "0x3FFF", "$4000", "-$7FFFFFFF", "  12", "12 ", "- 1", "+-1", "--1",
-        "99999999999999999999", "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295",
-        "000000000000000000000000000013", "16384", "16377", "1030", "-16384", "+0", "-0", "1e3", "1.5", "1,5",
-        " ", "    7", "+", "-", "0x80000001", "x", "$g", "0xx1"};
+    static const std::vector<QString> numbers = {"$7FF",        "-$FFFFFFFF",
+                                                 "0x80000000",  "$80000000",
+                                                 "x7ff",        "X7FF",
+                                                 "0X7fF",       "$0000000007FF",
+                                                 "$100000000",  "$",
+                                                 "0x",          "-0x1",
+                                                 "$FFFFFFFF",   "0x3FFF",
+                                                 "$4000",       "-$7FFFFFFF",
+                                                 "  12",        "12 ",
+                                                 "- 1",         "+-1",
+                                                 "--1",         "99999999999999999999",
+                                                 "2147483647",  "2147483648",
+                                                 "-2147483648", "-2147483649",
+                                                 "4294967295",  "000000000000000000000000000013",
+                                                 "16384",       "16377",
+                                                 "1030",        "-16384",
+                                                 "+0",          "-0",
+                                                 "1e3",         "1.5",
+                                                 "1,5",         " ",
+                                                 "    7",       "+",
+                                                 "-",           "0x80000001",
+                                                 "x",           "$g",
+                                                 "0xx1"};
     static const std::vector<QString> unicode = {
-        QStringLiteral("\u0661\u0662\u0663"), QStringLiteral("\u06F1\u06F2"), QStringLiteral("\uFF11\uFF12\uFF13"),
-        QStringLiteral("\U0001D7CF\U0001D7D0"), QStringLiteral("\U0001F600"), QStringLiteral("\U0001F44D\U0001F3FD"),
-        QStringLiteral("1\u0301"), QStringLiteral("e\u0301\u0302"), QStringLiteral("\u202E12\u202C"),
-        QStringLiteral("\u200F-5"), QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), QStringLiteral("\u0645\u0631 7"),
-        QStringLiteral("\u00A012"), QStringLiteral("\u300012"), QStringLiteral("\uFEFF12"), QStringLiteral("\u200B"),
-        QStringLiteral("\u216B"), QStringLiteral("\u00BD"), QStringLiteral("1\u20DD"),
-        QStringLiteral("\U0001F1E9\U0001F1EA"), QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+        QStringLiteral("\u0661\u0662\u0663"),
+        QStringLiteral("\u06F1\u06F2"),
+        QStringLiteral("\uFF11\uFF12\uFF13"),
+        QStringLiteral("\U0001D7CF\U0001D7D0"),
+        QStringLiteral("\U0001F600"),
+        QStringLiteral("\U0001F44D\U0001F3FD"),
+        QStringLiteral("1\u0301"),
+        QStringLiteral("e\u0301\u0302"),
+        QStringLiteral("\u202E12\u202C"),
+        QStringLiteral("\u200F-5"),
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),
+        QStringLiteral("\u0645\u0631 7"),
+        QStringLiteral("\u00A012"),
+        QStringLiteral("\u300012"),
+        QStringLiteral("\uFEFF12"),
+        QStringLiteral("\u200B"),
+        QStringLiteral("\u216B"),
+        QStringLiteral("\u00BD"),
+        QStringLiteral("1\u20DD"),
+        QStringLiteral("\U0001F1E9\U0001F1EA"),
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
         QStringLiteral("\U00010000\U0010FFFD")};
-    static const std::vector<QString> controls = {
-        QString::fromUtf16(u"\0"sv.data(), 1), QString::fromUtf16(u"1\0" u"2"sv.data(), 3),
-        QString::fromUtf16(u"\0" u"13"sv.data(), 3), "\t7", "7\n", "\r\n", "\x1b[2J", "\x7f", "\b5", "\x01\x02\x03",
-        QStringLiteral("1\u0085 2"), QStringLiteral("\u2028"), "12\r34", "\n"};
+    static const std::vector<QString> controls = {QString::fromUtf16(u"\0"sv.data(), 1),
+                                                  QString::fromUtf16(u"1\0"
+                                                                     u"2"sv.data(),
+                                                                     3),
+                                                  QString::fromUtf16(u"\0"
+                                                                     u"13"sv.data(),
+                                                                     3),
+                                                  "\t7",
+                                                  "7\n",
+                                                  "\r\n",
+                                                  "\x1b[2J",
+                                                  "\x7f",
+                                                  "\b5",
+                                                  "\x01\x02\x03",
+                                                  QStringLiteral("1\u0085 2"),
+                                                  QStringLiteral("\u2028"),
+                                                  "12\r34",
+                                                  "\n"};
     const int roll = random_.Below(100);
     if (roll < 30) return random_.Pick(numbers);
-    if (roll < 45) return RandomFromAlphabet(u" +-0123456789$xXabcdefABCDEF.", random_.Between(0, 14));
+    if (roll < 45)
+      return RandomFromAlphabet(u" +-0123456789$xXabcdefABCDEF.", random_.Between(0, 14));
     if (roll < 50) return LongText();
     if (roll < 58) return QString();
     if (roll < 72) return random_.Pick(unicode);
@@ -429,7 +492,8 @@ class ActionGenerator {
   QString RandomFromAlphabet(std::u16string_view alphabet, int length) {
     QString text;
     for (int i = 0; i < length; ++i) {
-      text += QChar(alphabet[static_cast<std::size_t>(random_.Below(static_cast<int>(alphabet.size())))]);
+      text += QChar(
+          alphabet[static_cast<std::size_t>(random_.Below(static_cast<int>(alphabet.size())))]);
     }
     return text;
   }
@@ -457,16 +521,17 @@ class ActionGenerator {
       char32_t first;
       char32_t last;
     };
-    static const std::vector<Block> blocks = {{0x00, 0x1F},       {0x20, 0x7E},       {0xA0, 0xFF},
-                                              {0x300, 0x36F},     {0x5D0, 0x5EA},     {0x600, 0x6FF},
-                                              {0x2000, 0x206F},   {0x4E00, 0x4E80},   {0xD800, 0xDFFF},
-                                              {0xFF10, 0xFF19},   {0xFFF0, 0xFFFF},   {0x1D7CE, 0x1D7FF},
-                                              {0x1F600, 0x1F64F}, {0x10FFF0, 0x10FFFF}};
+    static const std::vector<Block> blocks = {
+        {0x00, 0x1F},       {0x20, 0x7E},        {0xA0, 0xFF},     {0x300, 0x36F},
+        {0x5D0, 0x5EA},     {0x600, 0x6FF},      {0x2000, 0x206F}, {0x4E00, 0x4E80},
+        {0xD800, 0xDFFF},   {0xFF10, 0xFF19},    {0xFFF0, 0xFFFF}, {0x1D7CE, 0x1D7FF},
+        {0x1F600, 0x1F64F}, {0x10FFF0, 0x10FFFF}};
     QString text;
     for (int i = 0; i < count; ++i) {
       const Block& block = random_.Pick(blocks);
       const auto c = static_cast<char32_t>(
-          block.first + static_cast<char32_t>(random_.Below(static_cast<int>(block.last - block.first + 1))));
+          block.first +
+          static_cast<char32_t>(random_.Below(static_cast<int>(block.last - block.first + 1))));
       if (c > 0xFFFF) {
         const char32_t pair[] = {c};
         text += QString::fromUcs4(pair, 1);
@@ -483,11 +548,16 @@ class ActionGenerator {
     spot.fx = random_.Fraction();
     spot.fy = random_.Fraction();
     const int roll = random_.Below(100);
-    if (roll < 28) spot.place = Place::FieldText;
-    else if (roll < 43) spot.place = Place::UpArrow;
-    else if (roll < 58) spot.place = Place::DownArrow;
-    else if (roll < 83) spot.place = Place::Button;
-    else spot.place = Place::Anywhere;
+    if (roll < 28)
+      spot.place = Place::FieldText;
+    else if (roll < 43)
+      spot.place = Place::UpArrow;
+    else if (roll < 58)
+      spot.place = Place::DownArrow;
+    else if (roll < 83)
+      spot.place = Place::Button;
+    else
+      spot.place = Place::Anywhere;
     return spot;
   }
 
@@ -602,7 +672,7 @@ struct Observed {
   Hit pressed;
   Hit released;
   bool releasedOverPressedArrow = false;
-  qint64 heldMs = 0;       // from the first press to the last release
+  qint64 heldMs = 0;  // from the first press to the last release
   QString clipboardAtPaste;
 };
 
@@ -679,7 +749,8 @@ Outcome ExpectedOutcome(const std::array<QString, kFieldCount>& texts) {
   }
   try {
     const qx917::TPMulPDivResult r = qx917::CalcPMulPDiv(read[0], read[1], read[2]);
-    return {{QString::fromStdString(qx917::IntegerToText(r.PMul)), QString::fromStdString(qx917::IntegerToText(r.PDiv)),
+    return {{QString::fromStdString(qx917::IntegerToText(r.PMul)),
+             QString::fromStdString(qx917::IntegerToText(r.PDiv)),
              QString::fromStdString(qx917::RealToText(r.PIdeal, U'.')),
              QString::fromStdString(qx917::RealToText(r.PBest, U'.'))},
             {}};
@@ -701,9 +772,7 @@ std::vector<QString> TextsAfterSteps(const QString& text, int field, bool up, in
 
 // Timer ticks that can have happened while an arrow was held for `ms`: the first after 400 ms,
 // then every 100 ms. Coarse timers may come 5% early; the margins here are wider still.
-int MostTicks(qint64 ms) {
-  return ms < 350 ? 0 : 1 + static_cast<int>((ms - 350) / 90);
-}
+int MostTicks(qint64 ms) { return ms < 350 ? 0 : 1 + static_cast<int>((ms - 350) / 90); }
 
 QString InsertedText(const FieldState& field, const QString& inserted) {
   if (field.selectionLength > 0) {
@@ -714,7 +783,8 @@ QString InsertedText(const FieldState& field, const QString& inserted) {
 }
 
 QString SelectedText(const FieldState& field) {
-  return field.selectionLength > 0 ? field.text.mid(field.selectionStart, field.selectionLength) : QString();
+  return field.selectionLength > 0 ? field.text.mid(field.selectionStart, field.selectionLength)
+                                   : QString();
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -723,12 +793,15 @@ QString SelectedText(const FieldState& field) {
 class Monkey {
  public:
   explicit Monkey(FormUnderTest& form)
-      : form_(form), window_(form.Form().windowHandle()), clickEvents_([this] { textsAtClick_ = Texts(); }) {
+      : form_(form),
+        window_(form.Form().windowHandle()),
+        clickEvents_([this] { textsAtClick_ = Texts(); }) {
     fields_ = {form->EditAMax, form->EditPulsdiv, form->EditRampdiv};
     // clicked comes after the button's own handler has run the command (and shown any error), so
     // it counts every run, failed ones too; the texts are those from the moment the run began.
     QObject::connect(form->BtnCalc, &QAbstractButton::clicked, &form.Form(), [this] {
-      commands_.push_back({textsAtClick_.value_or(Texts()), form_.Results(), static_cast<int>(boxes_.Seen().size())});
+      commands_.push_back({textsAtClick_.value_or(Texts()), form_.Results(),
+                           static_cast<int>(boxes_.Seen().size())});
       textsAtClick_.reset();
     });
     form->BtnCalc->installEventFilter(&clickEvents_);
@@ -750,14 +823,15 @@ class Monkey {
     const Observed observed = Execute(action);
     QStringList problems;
     // An error box gives the focus back through a window activation that arrives later.
-    if (QApplication::activeWindow() != &form_.Form() && !QTest::qWaitForWindowActive(&form_.Form())) {
+    if (QApplication::activeWindow() != &form_.Form() &&
+        !QTest::qWaitForWindowActive(&form_.Form())) {
       problems << QStringLiteral("the window did not become active again");
     }
     const Snapshot after = Take();
-    const std::vector<CommandSeen> commands(commands_.begin() + static_cast<std::ptrdiff_t>(commandsBefore),
-                                            commands_.end());
-    const std::vector<BoxSeen> boxes(boxes_.Seen().begin() + static_cast<std::ptrdiff_t>(boxesBefore),
-                                     boxes_.Seen().end());
+    const std::vector<CommandSeen> commands(
+        commands_.begin() + static_cast<std::ptrdiff_t>(commandsBefore), commands_.end());
+    const std::vector<BoxSeen> boxes(
+        boxes_.Seen().begin() + static_cast<std::ptrdiff_t>(boxesBefore), boxes_.Seen().end());
 
     CheckWindow(after, problems);
     CheckFocus(action, before, observed, after, problems);
@@ -774,12 +848,14 @@ class Monkey {
       ++stats_.holds;
       stats_.heldMs += observed.heldMs;
     }
-    for (const FieldState& field : after.fields) stats_.longestText = std::max(stats_.longestText, field.text.size());
+    for (const FieldState& field : after.fields)
+      stats_.longestText = std::max(stats_.longestText, field.text.size());
     if (problems.isEmpty()) return {};
     return problems.join(QStringLiteral("\n  ")) + QStringLiteral("\n  under the press: ") +
-           observed.pressed.Describe() + QStringLiteral(", under the release: ") + observed.released.Describe() +
-           QStringLiteral(", held %1 ms").arg(observed.heldMs) + QStringLiteral("\n  before: ") + Describe(before) +
-           QStringLiteral("\n  after:  ") + Describe(after);
+           observed.pressed.Describe() + QStringLiteral(", under the release: ") +
+           observed.released.Describe() + QStringLiteral(", held %1 ms").arg(observed.heldMs) +
+           QStringLiteral("\n  before: ") + Describe(before) + QStringLiteral("\n  after:  ") +
+           Describe(after);
   }
 
   struct Stats {
@@ -803,7 +879,8 @@ class Monkey {
     Snapshot s;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       const TSpinEdit* field = fields_[i];
-      s.fields[i] = {field->text(), field->cursorPosition(), field->selectionStart(), field->selectionLength()};
+      s.fields[i] = {field->text(), field->cursorPosition(), field->selectionStart(),
+                     field->selectionLength()};
     }
     s.results = form_.Results();
     s.focus = QApplication::focusWidget();
@@ -827,8 +904,8 @@ class Monkey {
   QString Describe(const Snapshot& s) const {
     QStringList parts;
     for (int i = 0; i < kFieldCount; ++i) {
-      parts << QString::fromLatin1(kFields[static_cast<std::size_t>(i)].name) + QStringLiteral(" ") +
-                   Shown(s.fields[static_cast<std::size_t>(i)].text);
+      parts << QString::fromLatin1(kFields[static_cast<std::size_t>(i)].name) +
+                   QStringLiteral(" ") + Shown(s.fields[static_cast<std::size_t>(i)].text);
     }
     parts << QStringLiteral("results ") + s.results.join(QStringLiteral(" "))
           << QStringLiteral("focus ") + NameOf(s.focus);
@@ -871,7 +948,8 @@ class Monkey {
       }
       case Place::UpArrow:
       case Place::DownArrow: {
-        const QRect arrow = field->Buttons()->ArrowRect(spot.place == Place::UpArrow ? SpinArrow::Up : SpinArrow::Down);
+        const QRect arrow = field->Buttons()->ArrowRect(
+            spot.place == Place::UpArrow ? SpinArrow::Up : SpinArrow::Down);
         return field->Buttons()->mapTo(&window, Inside(arrow, spot));
       }
       case Place::Button:
@@ -886,7 +964,8 @@ class Monkey {
   }
 
   void SendKey(const KeyStroke& key, Observed& observed) {
-    if (key.inField == InField::Paste) observed.clipboardAtPaste = QGuiApplication::clipboard()->text();
+    if (key.inField == InField::Paste)
+      observed.clipboardAtPaste = QGuiApplication::clipboard()->text();
     QTest::sendKeyEvent(QTest::Click, window_, key.key, key.text, key.modifiers);
   }
 
@@ -902,7 +981,8 @@ class Monkey {
       const QPoint local = arrows->mapFrom(&form_.Form(), point);
       const auto* buttons = static_cast<const qx917::qt::TSpinButtons*>(arrows);
       observed.releasedOverPressedArrow =
-          buttons->rect().contains(local) && buttons->ArrowRect(observed.pressed.arrow).contains(local);
+          buttons->rect().contains(local) &&
+          buttons->ArrowRect(observed.pressed.arrow).contains(local);
     }
     QTest::mouseRelease(window_, Qt::LeftButton, Qt::NoModifier, point);
   }
@@ -969,7 +1049,8 @@ class Monkey {
     return widget;
   }
 
-  QWidget* ExpectedFocus(const Action& action, const Snapshot& before, const Observed& observed) const {
+  QWidget* ExpectedFocus(const Action& action, const Snapshot& before,
+                         const Observed& observed) const {
     if (IsMouse(action.kind)) return FocusAfterPress(observed.pressed, before.focus);
     const Qt::Key key = action.key.key;
     if (key == Qt::Key_Tab) return Neighbour(before.focus, true);
@@ -982,7 +1063,8 @@ class Monkey {
     return before.focus;
   }
 
-  int ExpectedCommands(const Action& action, const Snapshot& before, const Observed& observed) const {
+  int ExpectedCommands(const Action& action, const Snapshot& before,
+                       const Observed& observed) const {
     switch (action.kind) {
       case Kind::Key: {
         const KeyStroke& key = action.key;
@@ -990,7 +1072,8 @@ class Monkey {
         if (before.focus != form_->BtnCalc) return 0;
         const Qt::KeyboardModifiers mods = key.modifiers & ~Qt::KeypadModifier;
         const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && mods == Qt::NoModifier) return 1;
+        if ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && mods == Qt::NoModifier)
+          return 1;
         if (key.key == Qt::Key_Space && mods == Qt::NoModifier) return 1;
         if (key.key == Qt::Key_C && plain) return 1;
         return 0;
@@ -1009,7 +1092,8 @@ class Monkey {
   }
 
   // The texts the field may show after a key while it had the focus; nullopt: not foreseen here.
-  std::optional<std::vector<QString>> TextsAfterKey(const KeyStroke& key, int field, const Snapshot& before,
+  std::optional<std::vector<QString>> TextsAfterKey(const KeyStroke& key, int field,
+                                                    const Snapshot& before,
                                                     const Observed& observed) const {
     const FieldState& state = before.fields[static_cast<std::size_t>(field)];
     switch (key.inField) {
@@ -1038,28 +1122,33 @@ class Monkey {
 
   void CheckWindow(const Snapshot& after, QStringList& problems) const {
     if (!form_->isVisible()) problems << QStringLiteral("the window was closed");
-    if (QApplication::activeModalWidget() != nullptr) problems << QStringLiteral("a modal box is still open");
+    if (QApplication::activeModalWidget() != nullptr)
+      problems << QStringLiteral("a modal box is still open");
     if (FieldIndex(after.focus) < 0 && after.focus != form_->BtnCalc) {
-      problems << QStringLiteral("the focus is on %1, neither a field nor the button").arg(NameOf(after.focus));
+      problems << QStringLiteral("the focus is on %1, neither a field nor the button")
+                      .arg(NameOf(after.focus));
     }
   }
 
-  void CheckFocus(const Action& action, const Snapshot& before, const Observed& observed, const Snapshot& after,
-                  QStringList& problems) const {
+  void CheckFocus(const Action& action, const Snapshot& before, const Observed& observed,
+                  const Snapshot& after, QStringList& problems) const {
     QWidget* expected = ExpectedFocus(action, before, observed);
     if (after.focus != expected) {
-      problems << QStringLiteral("the focus went to %1, expected %2").arg(NameOf(after.focus), NameOf(expected));
+      problems << QStringLiteral("the focus went to %1, expected %2")
+                      .arg(NameOf(after.focus), NameOf(expected));
     }
   }
 
   // Every run of the command shows the core's results for the values its fields read, or, when
   // the core throws, one error box with its message and the results as they were.
-  void CheckCommands(const Action& action, const Snapshot& before, const Observed& observed, const Snapshot& after,
-                     const std::vector<CommandSeen>& commands, const std::vector<BoxSeen>& boxes,
-                     QStringList& problems) const {
+  void CheckCommands(const Action& action, const Snapshot& before, const Observed& observed,
+                     const Snapshot& after, const std::vector<CommandSeen>& commands,
+                     const std::vector<BoxSeen>& boxes, QStringList& problems) const {
     const int expectedCommands = ExpectedCommands(action, before, observed);
     if (static_cast<int>(commands.size()) != expectedCommands) {
-      problems << QStringLiteral("the command ran %1 times, expected %2").arg(commands.size()).arg(expectedCommands);
+      problems << QStringLiteral("the command ran %1 times, expected %2")
+                      .arg(commands.size())
+                      .arg(expectedCommands);
     }
     QStringList shown = before.results;
     // boxesSoFar counts every box of the walk; `boxes` holds this action's, from `first` on.
@@ -1072,12 +1161,16 @@ class Monkey {
       const Outcome expected = ExpectedOutcome(command.texts);
       QStringList texts;
       for (const QString& text : command.texts) texts << Shown(text);
-      const QString which = QStringLiteral("command %1 (fields %2)").arg(i + 1).arg(texts.join(QStringLiteral(", ")));
+      const QString which =
+          QStringLiteral("command %1 (fields %2)").arg(i + 1).arg(texts.join(QStringLiteral(", ")));
       if (expected.error.isEmpty()) {
-        if (boxesHere != 0) problems << which + QStringLiteral(" showed an error box, expected none");
+        if (boxesHere != 0)
+          problems << which + QStringLiteral(" showed an error box, expected none");
         if (command.results != expected.results) {
-          problems << which + QStringLiteral(" showed ") + command.results.join(QStringLiteral(" ")) +
-                          QStringLiteral(", expected ") + expected.results.join(QStringLiteral(" "));
+          problems << which + QStringLiteral(" showed ") +
+                          command.results.join(QStringLiteral(" ")) +
+                          QStringLiteral(", expected ") +
+                          expected.results.join(QStringLiteral(" "));
         }
       } else {
         ++errors;
@@ -1089,7 +1182,8 @@ class Monkey {
           const BoxSeen& box = boxes[static_cast<std::size_t>(command.boxesSoFar - 1 - first)];
           if (box.text != expected.error || box.title != QStringLiteral("qx917calc") ||
               box.icon != QMessageBox::Critical || !box.blocksWindow) {
-            problems << which + QStringLiteral(" showed the box %1 titled %2 (icon %3, modal %4), expected %5")
+            problems << which + QStringLiteral(
+                                    " showed the box %1 titled %2 (icon %3, modal %4), expected %5")
                                     .arg(Shown(box.text), Shown(box.title))
                                     .arg(static_cast<int>(box.icon))
                                     .arg(box.blocksWindow)
@@ -1105,19 +1199,22 @@ class Monkey {
       boxesBefore = command.boxesSoFar;
     }
     if (static_cast<int>(boxes.size()) != errors) {
-      problems << QStringLiteral("%1 modal boxes appeared, expected %2").arg(boxes.size()).arg(errors);
+      problems
+          << QStringLiteral("%1 modal boxes appeared, expected %2").arg(boxes.size()).arg(errors);
       for (const BoxSeen& box : boxes) {
         problems << QStringLiteral("box titled %1: %2").arg(Shown(box.title), Shown(box.text));
       }
     }
     if (after.results != shown) {
-      problems << QStringLiteral("the results changed to ") + after.results.join(QStringLiteral(" ")) +
-                      QStringLiteral(" outside the command, expected ") + shown.join(QStringLiteral(" "));
+      problems << QStringLiteral("the results changed to ") +
+                      after.results.join(QStringLiteral(" ")) +
+                      QStringLiteral(" outside the command, expected ") +
+                      shown.join(QStringLiteral(" "));
     }
   }
 
-  void CheckFieldTexts(const Action& action, const Snapshot& before, const Observed& observed, const Snapshot& after,
-                       QStringList& problems) const {
+  void CheckFieldTexts(const Action& action, const Snapshot& before, const Observed& observed,
+                       const Snapshot& after, QStringList& problems) const {
     const int focused = FieldIndex(before.focus);
     for (int i = 0; i < kFieldCount; ++i) {
       const auto index = static_cast<std::size_t>(i);
@@ -1128,13 +1225,19 @@ class Monkey {
         allowed = TextsAfterKey(action.key, i, before, observed);
         why = QStringLiteral("after the key");
       }
-      if (IsMouse(action.kind) && observed.pressed.arrow != SpinArrow::None && observed.pressed.field == i) {
+      if (IsMouse(action.kind) && observed.pressed.arrow != SpinArrow::None &&
+          observed.pressed.field == i) {
         const bool up = observed.pressed.arrow == SpinArrow::Up;
-        const int releases = action.kind == Kind::DoubleClick ? 2 : (observed.releasedOverPressedArrow ? 1 : 0);
-        allowed = TextsAfterSteps(before.fields[index].text, i, up, releases, releases + MostTicks(observed.heldMs));
-        why = QStringLiteral("after %1 to %2 steps").arg(releases).arg(releases + MostTicks(observed.heldMs));
+        const int releases =
+            action.kind == Kind::DoubleClick ? 2 : (observed.releasedOverPressedArrow ? 1 : 0);
+        allowed = TextsAfterSteps(before.fields[index].text, i, up, releases,
+                                  releases + MostTicks(observed.heldMs));
+        why = QStringLiteral("after %1 to %2 steps")
+                  .arg(releases)
+                  .arg(releases + MostTicks(observed.heldMs));
       }
-      // A field that the focus left for another control puts a number out of range back to the limit.
+      // A field that the focus left for another control puts a number out of range back to the
+      // limit.
       if (i == focused && after.focus != before.focus && allowed) {
         for (QString& text : *allowed) text = TextAfterLeaving(text, i);
         why += QStringLiteral(", then clamped as the focus left");
@@ -1144,26 +1247,29 @@ class Monkey {
         QStringList expected;
         for (const QString& t : *allowed) expected << Shown(t);
         problems << QStringLiteral("%1 shows %2, expected (%3) %4")
-                        .arg(QLatin1String(limits.name), Shown(text), why, expected.join(QStringLiteral(" or ")));
+                        .arg(QLatin1String(limits.name), Shown(text), why,
+                             expected.join(QStringLiteral(" or ")));
       }
       if (!IsMouse(action.kind) && i == focused &&
           (action.key.inField == InField::Copy || action.key.inField == InField::Cut)) {
         const QString selected = SelectedText(before.fields[index]);
         if (!selected.isEmpty() && QGuiApplication::clipboard()->text() != selected) {
           problems << QStringLiteral("%1 put %2 on the clipboard, expected the selection %3")
-                          .arg(QLatin1String(limits.name), Shown(QGuiApplication::clipboard()->text()),
-                               Shown(selected));
+                          .arg(QLatin1String(limits.name),
+                               Shown(QGuiApplication::clipboard()->text()), Shown(selected));
         }
       }
     }
   }
 
-  void CheckBeeps(const Action& action, const Snapshot& before, const Snapshot& after, QStringList& problems) const {
-    const bool refused =
-        action.kind == Kind::Key && FieldIndex(before.focus) >= 0 && action.key.inField == InField::Refuse;
+  void CheckBeeps(const Action& action, const Snapshot& before, const Snapshot& after,
+                  QStringList& problems) const {
+    const bool refused = action.kind == Kind::Key && FieldIndex(before.focus) >= 0 &&
+                         action.key.inField == InField::Refuse;
     const int expected = refused ? 1 : 0;
     if (after.beeps - before.beeps != expected) {
-      problems << QStringLiteral("%1 beeps, expected %2").arg(after.beeps - before.beeps).arg(expected);
+      problems
+          << QStringLiteral("%1 beeps, expected %2").arg(after.beeps - before.beeps).arg(expected);
     }
   }
 
@@ -1175,7 +1281,8 @@ class Monkey {
     const int entered = FieldIndex(after.focus);
     if (entered >= 0 && after.focus != before.focus) {
       const FieldState& field = after.fields[static_cast<std::size_t>(entered)];
-      if (!field.text.isEmpty() && (field.selectionStart != 0 || field.selectionLength != field.text.size())) {
+      if (!field.text.isEmpty() &&
+          (field.selectionStart != 0 || field.selectionLength != field.text.size())) {
         problems << QStringLiteral("%1 was entered by a key but selects %2 of %3 units from %4")
                         .arg(QLatin1String(LimitsOf(entered).name))
                         .arg(field.selectionLength)
@@ -1189,7 +1296,9 @@ class Monkey {
       const FieldState& is = after.fields[static_cast<std::size_t>(focused)];
       if (is.cursor != was.cursor || is.selectionStart != was.selectionStart ||
           is.selectionLength != was.selectionLength) {
-        problems << QStringLiteral("%1: caret %2, selection %3+%4 before the command; caret %5, selection %6+%7 after")
+        problems << QStringLiteral(
+                        "%1: caret %2, selection %3+%4 before the command; caret %5, selection "
+                        "%6+%7 after")
                         .arg(QLatin1String(LimitsOf(focused).name))
                         .arg(was.cursor)
                         .arg(was.selectionStart)
@@ -1238,11 +1347,13 @@ class CrashNote {
       sigemptyset(&action.sa_mask);
       sigaction(signal, &action, &previous_[static_cast<std::size_t>(signal)]);
     }
-    if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(&CrashNote::Write);
+    if (__sanitizer_set_death_callback != nullptr)
+      __sanitizer_set_death_callback(&CrashNote::Write);
   }
   ~CrashNote() {
     if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(nullptr);
-    for (const int signal : kSignals) sigaction(signal, &previous_[static_cast<std::size_t>(signal)], nullptr);
+    for (const int signal : kSignals)
+      sigaction(signal, &previous_[static_cast<std::size_t>(signal)], nullptr);
     length_ = 0;
   }
   CrashNote(const CrashNote&) = delete;
@@ -1279,8 +1390,11 @@ class CrashNote {
 // Qt's offscreen platform says this for every message box it shows; nothing else is hidden.
 QtMessageHandler previousHandler = nullptr;
 
-void DropOffscreenSizeHintWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+void DropOffscreenSizeHintWarning(QtMsgType type, const QMessageLogContext& context,
+                                  const QString& message) {
+  if (type == QtWarningMsg &&
+      message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    return;
   previousHandler(type, context, message);
 }
 
@@ -1291,10 +1405,13 @@ class TestMonkey : public QObject {
 
  private slots:
   void randomWalk() {
-    const std::uint64_t start = NumberFromEnvironment("QX917_MONKEY_SEED").value_or(kDefaultRandomStart);
-    const auto actions = static_cast<int>(NumberFromEnvironment("QX917_MONKEY_EVENTS").value_or(kDefaultActions));
+    const std::uint64_t start =
+        NumberFromEnvironment("QX917_MONKEY_SEED").value_or(kDefaultRandomStart);
+    const auto actions =
+        static_cast<int>(NumberFromEnvironment("QX917_MONKEY_EVENTS").value_or(kDefaultActions));
     QVERIFY2(actions > 0, "QX917_MONKEY_EVENTS must be positive");
-    qInfo("monkey: QX917_MONKEY_SEED=%llu QX917_MONKEY_EVENTS=%d", static_cast<unsigned long long>(start), actions);
+    qInfo("monkey: QX917_MONKEY_SEED=%llu QX917_MONKEY_EVENTS=%d",
+          static_cast<unsigned long long>(start), actions);
 
     previousHandler = qInstallMessageHandler(DropOffscreenSizeHintWarning);
     const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
@@ -1328,7 +1445,9 @@ class TestMonkey : public QObject {
                         .arg(index - static_cast<int>(history.size() - i))
                         .arg(history[i].Describe());
         }
-        report += QStringLiteral("\n  again: QX917_MONKEY_SEED=%1 QX917_MONKEY_EVENTS=%2").arg(start).arg(index + 1);
+        report += QStringLiteral("\n  again: QX917_MONKEY_SEED=%1 QX917_MONKEY_EVENTS=%2")
+                      .arg(start)
+                      .arg(index + 1);
         QFAIL(qPrintable(report));
       }
       history.push_back(action);
@@ -1336,10 +1455,13 @@ class TestMonkey : public QObject {
     }
 
     const Monkey::Stats& stats = monkey.Statistics();
-    qInfo("monkey: %d actions in %lld ms: %d commands, %d error boxes, %d beeps, %d arrow holds (%lld ms), "
-          "longest field text %lld",
-          actions, static_cast<long long>(clock.elapsed()), stats.commands, stats.errorBoxes, stats.beeps, stats.holds,
-          static_cast<long long>(stats.heldMs), static_cast<long long>(stats.longestText));
+    qInfo(
+        "monkey: %d actions in %lld ms: %d commands, %d error boxes, %d beeps, %d arrow holds "
+        "(%lld ms), "
+        "longest field text %lld",
+        actions, static_cast<long long>(clock.elapsed()), stats.commands, stats.errorBoxes,
+        stats.beeps, stats.holds, static_cast<long long>(stats.heldMs),
+        static_cast<long long>(stats.longestText));
     // A walk as long as the suite's must have reached the paths whose rules it checks.
     if (actions >= kDefaultActions) {
       QVERIFY2(stats.commands > 0, "the walk never ran the command");

@@ -6,20 +6,19 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
-
 #include <memory>
 
 #include "ui/qt/spin_buttons.h"
 #include "ui/qt/spin_edit.h"
 #include "ui_test_support.h"
 
+using qx917::qt::TNumberFormat;
+using qx917::qt::TSpinEdit;
 using qx917::test::BeepCounter;
 using qx917::test::FixedLocaleItem;
 using qx917::test::PressKey;
 using qx917::test::TypeText;
 using qx917::ui::SpinArrow;
-using qx917::qt::TNumberFormat;
-using qx917::qt::TSpinEdit;
 
 namespace {
 
@@ -120,13 +119,20 @@ class TestSpinEdit : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("digits 123 -> 123") << "123" << "123" << 0;
-    QTest::newRow("signs +-5 -> +-5") << "+-5" << "+-5" << 0;
-    QTest::newRow("separator 1.5 -> 1.5") << "1.5" << "1.5" << 0;
-    QTest::newRow("other separator 1,5 -> 15 and a beep") << "1,5" << "15" << 1;
-    QTest::newRow("letters 1a2C3 -> 123 and two beeps") << "1a2C3" << "123" << 2;
-    QTest::newRow("hex prefix $7 -> 7 and a beep") << "$7" << "7" << 1;
-    QTest::newRow("space 1 2 -> 12 and a beep") << "1 2" << "12" << 1;
+    QTest::newRow("digits 123 -> 123") << "123"
+                                       << "123" << 0;
+    QTest::newRow("signs +-5 -> +-5") << "+-5"
+                                      << "+-5" << 0;
+    QTest::newRow("separator 1.5 -> 1.5") << "1.5"
+                                          << "1.5" << 0;
+    QTest::newRow("other separator 1,5 -> 15 and a beep") << "1,5"
+                                                          << "15" << 1;
+    QTest::newRow("letters 1a2C3 -> 123 and two beeps") << "1a2C3"
+                                                        << "123" << 2;
+    QTest::newRow("hex prefix $7 -> 7 and a beep") << "$7"
+                                                   << "7" << 1;
+    QTest::newRow("space 1 2 -> 12 and a beep") << "1 2"
+                                                << "12" << 1;
   }
   void typedCharacters() {
     QFETCH(QString, typed);
@@ -204,19 +210,32 @@ class TestSpinEdit : public QObject {
     QTest::addColumn<QString>("after");
     const int up = Qt::Key_Up;
     const int down = Qt::Key_Down;
-    QTest::newRow("7 up -> 8") << "small" << "7" << up << "8";
-    QTest::newRow("7 down -> 6") << "small" << "7" << down << "6";
-    QTest::newRow("13 up -> 13") << "small" << "13" << up << "13";
-    QTest::newRow("0 down -> 0") << "small" << "0" << down << "0";
-    QTest::newRow("5000 up -> 2047") << "large" << "5000" << up << "2047";
-    QTest::newRow("5000 down -> 2047") << "large" << "5000" << down << "2047";
-    QTest::newRow("-3 up -> 0") << "large" << "-3" << up << "0";
-    QTest::newRow("2147483647 up -> 2047 (no wrap)") << "large" << "2147483647" << up << "2047";
-    QTest::newRow("-2147483648 down -> 0 (no wrap)") << "large" << "-2147483648" << down << "0";
-    QTest::newRow("$7FE up -> 2047") << "large" << "$7FE" << up << "2047";
-    QTest::newRow("unreadable abc up -> 1") << "large" << "abc" << up << "1";
-    QTest::newRow("page up does not step 7 -> 7") << "small" << "7" << int{Qt::Key_PageUp} << "7";
-    QTest::newRow("page down does not step 7 -> 7") << "small" << "7" << int{Qt::Key_PageDown} << "7";
+    QTest::newRow("7 up -> 8") << "small"
+                               << "7" << up << "8";
+    QTest::newRow("7 down -> 6") << "small"
+                                 << "7" << down << "6";
+    QTest::newRow("13 up -> 13") << "small"
+                                 << "13" << up << "13";
+    QTest::newRow("0 down -> 0") << "small"
+                                 << "0" << down << "0";
+    QTest::newRow("5000 up -> 2047") << "large"
+                                     << "5000" << up << "2047";
+    QTest::newRow("5000 down -> 2047") << "large"
+                                       << "5000" << down << "2047";
+    QTest::newRow("-3 up -> 0") << "large"
+                                << "-3" << up << "0";
+    QTest::newRow("2147483647 up -> 2047 (no wrap)") << "large"
+                                                     << "2147483647" << up << "2047";
+    QTest::newRow("-2147483648 down -> 0 (no wrap)") << "large"
+                                                     << "-2147483648" << down << "0";
+    QTest::newRow("$7FE up -> 2047") << "large"
+                                     << "$7FE" << up << "2047";
+    QTest::newRow("unreadable abc up -> 1") << "large"
+                                            << "abc" << up << "1";
+    QTest::newRow("page up does not step 7 -> 7") << "small"
+                                                  << "7" << int{Qt::Key_PageUp} << "7";
+    QTest::newRow("page down does not step 7 -> 7") << "small"
+                                                    << "7" << int{Qt::Key_PageDown} << "7";
   }
   void stepKeys() {
     QFETCH(QString, field);
@@ -236,8 +255,8 @@ class TestSpinEdit : public QObject {
     SpinWindow w;
     QVERIFY(w.Show(w.small));
     w.small->setText(QStringLiteral("7"));
-    QWheelEvent wheel(QPointF(5, 5), w.small->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), w.small->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.small, &wheel);
     QCOMPARE(w.small->text(), QStringLiteral("7"));
   }
@@ -246,14 +265,30 @@ class TestSpinEdit : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("5000 -> 2047") << "large" << "5000" << "2047";
-    QTest::newRow("-3 -> 0") << "large" << "-3" << "0";
-    QTest::newRow("14 -> 13") << "small" << "14" << "13";
-    QTest::newRow("007 stays 007") << "small" << "007" << "007";
-    QTest::newRow("+5 stays +5") << "small" << "+5" << "+5";
-    QTest::newRow("1.5 stays 1.5") << "small" << "1.5" << "1.5";
-    QTest::newRow("- stays -") << "small" << "-" << "-";
-    QTest::newRow("empty stays empty") << "small" << "" << "";
+    QTest::newRow("5000 -> 2047") << "large"
+                                  << "5000"
+                                  << "2047";
+    QTest::newRow("-3 -> 0") << "large"
+                             << "-3"
+                             << "0";
+    QTest::newRow("14 -> 13") << "small"
+                              << "14"
+                              << "13";
+    QTest::newRow("007 stays 007") << "small"
+                                   << "007"
+                                   << "007";
+    QTest::newRow("+5 stays +5") << "small"
+                                 << "+5"
+                                 << "+5";
+    QTest::newRow("1.5 stays 1.5") << "small"
+                                   << "1.5"
+                                   << "1.5";
+    QTest::newRow("- stays -") << "small"
+                               << "-"
+                               << "-";
+    QTest::newRow("empty stays empty") << "small"
+                                       << ""
+                                       << "";
   }
   void leavingClamps() {
     QFETCH(QString, field);
@@ -316,7 +351,8 @@ class TestSpinEdit : public QObject {
       w.other->setFocus(Qt::TabFocusReason);
       PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     } else if (entry == QLatin1String("arrow")) {
-      QTest::mousePress(w.large->Buttons(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(w.large, SpinArrow::Up));
+      QTest::mousePress(w.large->Buttons(), Qt::LeftButton, Qt::NoModifier,
+                        ArrowCenter(w.large, SpinArrow::Up));
     } else {
       QTest::mousePress(w.large, Qt::LeftButton, Qt::NoModifier, QPoint(4, w.large->height() / 2));
     }
@@ -326,7 +362,8 @@ class TestSpinEdit : public QObject {
       QTest::mouseRelease(w.large->Buttons(), Qt::LeftButton, Qt::NoModifier, QPoint(-10, -10));
     } else if (entry == QLatin1String("text")) {
       QCOMPARE(w.large->cursorPosition(), 0);
-      QTest::mouseRelease(w.large, Qt::LeftButton, Qt::NoModifier, QPoint(4, w.large->height() / 2));
+      QTest::mouseRelease(w.large, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(4, w.large->height() / 2));
     }
   }
 
@@ -344,11 +381,16 @@ class TestSpinEdit : public QObject {
     QTest::addColumn<int>("arrow");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("up 7 -> 8") << int(SpinArrow::Up) << "7" << "8";
-    QTest::newRow("down 7 -> 6") << int(SpinArrow::Down) << "7" << "6";
-    QTest::newRow("up 13 -> 13") << int(SpinArrow::Up) << "13" << "13";
-    QTest::newRow("down 0 -> 0") << int(SpinArrow::Down) << "0" << "0";
-    QTest::newRow("up 99 -> 13") << int(SpinArrow::Up) << "99" << "13";
+    QTest::newRow("up 7 -> 8") << int(SpinArrow::Up) << "7"
+                               << "8";
+    QTest::newRow("down 7 -> 6") << int(SpinArrow::Down) << "7"
+                                 << "6";
+    QTest::newRow("up 13 -> 13") << int(SpinArrow::Up) << "13"
+                                 << "13";
+    QTest::newRow("down 0 -> 0") << int(SpinArrow::Down) << "0"
+                                 << "0";
+    QTest::newRow("up 99 -> 13") << int(SpinArrow::Up) << "99"
+                                 << "13";
   }
   void arrowButtonStepsOnRelease() {
     QFETCH(int, arrow);
@@ -360,7 +402,7 @@ class TestSpinEdit : public QObject {
     const QPoint at = ArrowCenter(w.small, static_cast<SpinArrow>(arrow));
     QTest::mousePress(w.small->Buttons(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(w.small->text(), before);  // nothing on the press
-    QVERIFY(w.small->hasFocus());        // but the focus moved into the field
+    QVERIFY(w.small->hasFocus());       // but the focus moved into the field
     QVERIFY(!w.small->Buttons()->hasFocus());
     QTest::mouseRelease(w.small->Buttons(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(w.small->text(), after);
@@ -373,21 +415,25 @@ class TestSpinEdit : public QObject {
     const QPoint up = ArrowCenter(w.small, SpinArrow::Up);
     QTest::mousePress(w.small->Buttons(), Qt::LeftButton, Qt::NoModifier, up);
     // Sliding onto the other arrow is off the pressed one too.
-    QTest::mouseRelease(w.small->Buttons(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(w.small, SpinArrow::Down));
+    QTest::mouseRelease(w.small->Buttons(), Qt::LeftButton, Qt::NoModifier,
+                        ArrowCenter(w.small, SpinArrow::Down));
     QCOMPARE(w.small->text(), QStringLiteral("7"));
   }
 
   void heldArrowRepeats() {
     SpinWindow w;
     QVERIFY(w.Show(w.large));
-    QTest::mousePress(w.large->Buttons(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(w.large, SpinArrow::Up));
+    QTest::mousePress(w.large->Buttons(), Qt::LeftButton, Qt::NoModifier,
+                      ArrowCenter(w.large, SpinArrow::Up));
     QTest::qWait(100);
     QCOMPARE(w.large->Value(), 0);  // the threshold is 400 ms
     QTest::qWait(900);
     // One step at 400 ms, then one every 100 ms: about 1 + 6 by one second.
     const int held = w.large->Value();
-    QVERIFY2(held >= 3 && held <= 10, qPrintable(QStringLiteral("%1 steps in about 1 s").arg(held)));
-    QTest::mouseRelease(w.large->Buttons(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(w.large, SpinArrow::Up));
+    QVERIFY2(held >= 3 && held <= 10,
+             qPrintable(QStringLiteral("%1 steps in about 1 s").arg(held)));
+    QTest::mouseRelease(w.large->Buttons(), Qt::LeftButton, Qt::NoModifier,
+                        ArrowCenter(w.large, SpinArrow::Up));
     QCOMPARE(w.large->Value(), held + 1);
     QTest::qWait(300);
     QCOMPARE(w.large->Value(), held + 1);  // the repeat has stopped
@@ -397,7 +443,8 @@ class TestSpinEdit : public QObject {
     SpinWindow w;
     QVERIFY(w.Show(w.large));
     TSpinEdit* field = w.large;
-    QTest::mousePress(field->Buttons(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field, SpinArrow::Up));
+    QTest::mousePress(field->Buttons(), Qt::LeftButton, Qt::NoModifier,
+                      ArrowCenter(field, SpinArrow::Up));
     QTest::mouseMove(field->Buttons(), QPoint(-30, -30));
     QTest::qWait(700);
     QCOMPARE(field->Value(), 0);
@@ -431,10 +478,18 @@ class TestSpinEdit : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("comma: 1,5 -> 1,5") << "," << "1,5" << "1,5" << 0;
-    QTest::newRow("comma: 1.5 -> 15 and a beep") << "," << "1.5" << "15" << 1;
-    QTest::newRow("two-character item counts as '.': 1.5 -> 1.5") << ",," << "1.5" << "1.5" << 0;
-    QTest::newRow("empty item counts as '.': 1,5 -> 15 and a beep") << "" << "1,5" << "15" << 1;
+    QTest::newRow("comma: 1,5 -> 1,5") << ","
+                                       << "1,5"
+                                       << "1,5" << 0;
+    QTest::newRow("comma: 1.5 -> 15 and a beep") << ","
+                                                 << "1.5"
+                                                 << "15" << 1;
+    QTest::newRow("two-character item counts as '.': 1.5 -> 1.5") << ",,"
+                                                                  << "1.5"
+                                                                  << "1.5" << 0;
+    QTest::newRow("empty item counts as '.': 1,5 -> 15 and a beep") << ""
+                                                                    << "1,5"
+                                                                    << "15" << 1;
   }
   void decimalSeparatorFollowsTheLocale() {
     QFETCH(QString, item);

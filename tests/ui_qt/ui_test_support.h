@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QTest>
-
 #include <functional>
 
 #include "ui/qt/application.h"
@@ -27,9 +26,7 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-inline void TypeText(const QString& text) {
-  QTest::keyClicks(QApplication::focusWidget(), text);
-}
+inline void TypeText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
 // A separator that the tests set, instead of the system locale's.
 struct FixedLocaleItem {
@@ -43,8 +40,10 @@ struct FixedLocaleItem {
 // spin field's beep counted.
 class FormUnderTest {
  public:
-  explicit FormUnderTest(const QFont& font = qt::FormFont()) : format_(locale_.Reader()), form_(format_, font) {
-    for (qt::TSpinEdit* field : {form_.EditAMax, form_.EditPulsdiv, form_.EditRampdiv}) field->SetBeep(beeps_.AsBeep());
+  explicit FormUnderTest(const QFont& font = qt::FormFont())
+      : format_(locale_.Reader()), form_(format_, font) {
+    for (qt::TSpinEdit* field : {form_.EditAMax, form_.EditPulsdiv, form_.EditRampdiv})
+      field->SetBeep(beeps_.AsBeep());
   }
 
   // Shows the window and waits until it is active; false when it never becomes active.
@@ -80,10 +79,10 @@ inline int RunUiTest(int argc, char** argv, const std::function<int(int, char**)
 
 }  // namespace qx917::test
 
-#define QX917_UI_TEST_MAIN(TestObject)                                               \
-  int main(int argc, char** argv) {                                                 \
-    return qx917::test::RunUiTest(argc, argv, [](int testArgc, char** testArgv) {   \
-      TestObject test;                                                              \
-      return QTest::qExec(&test, testArgc, testArgv);                               \
-    });                                                                             \
+#define QX917_UI_TEST_MAIN(TestObject)                                            \
+  int main(int argc, char** argv) {                                               \
+    return qx917::test::RunUiTest(argc, argv, [](int testArgc, char** testArgv) { \
+      TestObject test;                                                            \
+      return QTest::qExec(&test, testArgc, testArgv);                             \
+    });                                                                           \
   }

@@ -15,9 +15,7 @@ constexpr char16_t ToLowerLatin1(char16_t c) noexcept {
 
 }  // namespace
 
-std::string ErrorBoxText(std::string_view message) {
-  return ErrorDisplayText(message);
-}
+std::string ErrorBoxText(std::string_view message) { return ErrorDisplayText(message); }
 
 std::u16string ApplicationTitle(std::u16string_view executableFileName) {
   const std::size_t dot = executableFileName.find(u'.');

@@ -6,13 +6,15 @@
 
 namespace qx917::ui {
 
-// The error box's text: ErrorDisplayText (calc/math_errors.h) of the message. ErrorBoxText("Gleitkommaüberlauf") == "Gleitkommaüberlauf.";
-// ErrorBoxText("Done.") == "Done."; ErrorBoxText("") == "". UTF-8 in and out.
+// The error box's text: ErrorDisplayText (calc/math_errors.h) of the message.
+// ErrorBoxText("Gleitkommaüberlauf") == "Gleitkommaüberlauf."; ErrorBoxText("Done.") == "Done.";
+// ErrorBoxText("") == "". UTF-8 in and out.
 std::string ErrorBoxText(std::string_view message);
 
 // The application title from the executable's file name (no directory): cut at the first '.',
 // every character after the first lower-cased (ASCII and Latin-1 letters), the first kept.
-// ApplicationTitle(u"QX917CALC.EXE") == u"Qx917calc"; ApplicationTitle(u"qx917calc") == u"qx917calc".
+// ApplicationTitle(u"QX917CALC.EXE") == u"Qx917calc"; ApplicationTitle(u"qx917calc") ==
+// u"qx917calc".
 std::u16string ApplicationTitle(std::u16string_view executableFileName);
 
 }  // namespace qx917::ui

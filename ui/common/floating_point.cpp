@@ -4,8 +4,6 @@
 
 namespace qx917::ui {
 
-void ResetFloatingPointEnvironment() noexcept {
-  std::fesetenv(FE_DFL_ENV);
-}
+void ResetFloatingPointEnvironment() noexcept { std::fesetenv(FE_DFL_ENV); }
 
 }  // namespace qx917::ui

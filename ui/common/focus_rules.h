@@ -6,11 +6,11 @@ namespace qx917::ui {
 
 // How the keyboard focus came into a field.
 enum class EntryCause {
-  Keyboard,          // Tab, Shift+Tab, an access key
-  Programmatic,      // the start-up focus, a focus set by the program
-  MousePressOnText,  // a mouse press on the field's own text
-  ArrowButton,       // a press on one of the field's arrow buttons
-  WindowReactivated, // the window got the focus back (another application, a closed box)
+  Keyboard,           // Tab, Shift+Tab, an access key
+  Programmatic,       // the start-up focus, a focus set by the program
+  MousePressOnText,   // a mouse press on the field's own text
+  ArrowButton,        // a press on one of the field's arrow buttons
+  WindowReactivated,  // the window got the focus back (another application, a closed box)
 };
 
 // True when the whole text is to be selected: with AutoSelect on, on every entry except a

@@ -21,9 +21,9 @@ struct SpinKeyPress {
 enum class SpinKeyAction {
   StepUp,
   StepDown,
-  Refuse,         // beep, change nothing
-  PassToEditor,   // the edit control handles it as usual
-  PassToWindow,   // an access key of the window (Alt without Ctrl): never text
+  Refuse,        // beep, change nothing
+  PassToEditor,  // the edit control handles it as usual
+  PassToWindow,  // an access key of the window (Alt without Ctrl): never text
 };
 
 // Up and Down step (Page keys and the wheel do not); Alt combinations go to the window; with

@@ -8,9 +8,7 @@ void SpinRepeat::Press(SpinArrow arrow) noexcept {
   repeating_ = false;
 }
 
-void SpinRepeat::PointerOver(bool over) noexcept {
-  over_ = over;
-}
+void SpinRepeat::PointerOver(bool over) noexcept { over_ = over; }
 
 SpinArrow SpinRepeat::TimerFired() noexcept {
   if (held_ == SpinArrow::None) return SpinArrow::None;

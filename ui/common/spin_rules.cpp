@@ -51,8 +51,8 @@ std::optional<std::int32_t> ParseDecimalDigits(std::u16string_view digits, bool 
     // Stop at once: more digits only grow it, and this keeps the product far from overflow.
     if (magnitude > limit) return std::nullopt;
   }
-  const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude)
-                                      : static_cast<std::int64_t>(magnitude);
+  const std::int64_t value =
+      negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
   return static_cast<std::int32_t>(value);
 }
 

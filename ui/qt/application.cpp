@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <exception>
 
 #include "ui/common/floating_point.h"
@@ -10,7 +9,8 @@
 
 namespace qx917::qt {
 
-TApplication::TApplication(int& argc, char** argv, const QString& title) : QApplication(argc, argv), title_(title) {
+TApplication::TApplication(int& argc, char** argv, const QString& title)
+    : QApplication(argc, argv), title_(title) {
   // Not the display name: Qt would append that to every window caption.
   setApplicationName(title_);
 }

@@ -18,9 +18,7 @@ class TClickEvent : public QEvent {
   TClickEvent() : QEvent(EventType()) {}
 };
 
-QKeySequence AccessKeyOf(const QString& caption) {
-  return QKeySequence::mnemonic(caption);
-}
+QKeySequence AccessKeyOf(const QString& caption) { return QKeySequence::mnemonic(caption); }
 
 }  // namespace
 
@@ -39,7 +37,10 @@ void TBitBtn::GrabShiftedAccessKey() {
   // Qt grabs Alt+key for the caption's access key; Alt+Shift+key works as well here.
   const QKeySequence accessKey = AccessKeyOf(text());
   const QKeySequence shifted =
-      accessKey.isEmpty() ? QKeySequence() : QKeySequence(QKeyCombination(accessKey[0].keyboardModifiers() | Qt::ShiftModifier, accessKey[0].key()));
+      accessKey.isEmpty()
+          ? QKeySequence()
+          : QKeySequence(QKeyCombination(accessKey[0].keyboardModifiers() | Qt::ShiftModifier,
+                                         accessKey[0].key()));
   if (shifted == shiftedAccessKey_) return;
   if (shiftedAccessKeyId_ != 0) releaseShortcut(shiftedAccessKeyId_);
   shiftedAccessKeyId_ = shifted.isEmpty() ? 0 : grabShortcut(shifted);

@@ -1,7 +1,6 @@
 #include "ui/qt/error_box.h"
 
 #include <QMessageBox>
-
 #include <string>
 
 #include "ui/common/app_rules.h"
@@ -10,7 +9,8 @@ namespace qx917::qt {
 
 void ShowErrorBox(QWidget* parent, const QString& title, std::string_view message) {
   const std::string text = ui::ErrorBoxText(message);
-  QMessageBox box(QMessageBox::Critical, title, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+  QMessageBox box(QMessageBox::Critical, title,
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();

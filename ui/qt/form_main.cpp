@@ -2,10 +2,8 @@
 
 #include <QFontMetrics>
 #include <QShortcut>
-
-#include <cstdint>
-
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "ui/common/calc_command.h"
@@ -23,7 +21,8 @@ constexpr Qt::WindowFlags kFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::Wi
 
 QRect Scaled(const QRect& stored, int textHeight) {
   return {ui::ScaledLength(stored.x(), textHeight), ui::ScaledLength(stored.y(), textHeight),
-          ui::ScaledLength(stored.width(), textHeight), ui::ScaledLength(stored.height(), textHeight)};
+          ui::ScaledLength(stored.width(), textHeight),
+          ui::ScaledLength(stored.height(), textHeight)};
 }
 
 QString FromUtf8(const std::string& text) {
@@ -84,7 +83,8 @@ void TFormMain::CreateComponents() {
         break;
       }
     }
-    widget->setObjectName(QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
+    widget->setObjectName(
+        QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
     widget->setGeometry(spec.Rect.Left, spec.Rect.Top, spec.Rect.Width, spec.Rect.Height);
     made[static_cast<std::size_t>(spec.Id)] = widget;
   }
@@ -132,7 +132,8 @@ void TFormMain::BtnCalcClick() {
   const std::int32_t Rampdiv = EditRampdiv->Value();
   const std::int32_t Pulsdiv = EditPulsdiv->Value();
   const std::int32_t AMax = EditAMax->Value();
-  const ui::TResultTexts texts = ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, format_.DecimalSeparator());
+  const ui::TResultTexts texts =
+      ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, format_.DecimalSeparator());
   StaticPMul->SetText(FromUtf8(texts.PMul));
   StaticPDiv->SetText(FromUtf8(texts.PDiv));
   StaticQIdeal->SetText(FromUtf8(texts.PIdeal));

@@ -20,8 +20,6 @@ bool TLabel::event(QEvent* event) {
   return handled;
 }
 
-void TLabel::FitCaption() {
-  resize(sizeHint());
-}
+void TLabel::FitCaption() { resize(sizeHint()); }
 
 }  // namespace qx917::qt

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
-
 #include <string>
 
 #include "calc/number_text.h"

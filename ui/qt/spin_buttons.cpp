@@ -49,8 +49,9 @@ void TSpinButtons::paintEvent(QPaintEvent*) {
     glyph.rect = bevel.rect.adjusted(2, 1, -2, -1);
     if (sunken) glyph.rect.translate(1, 1);
     glyph.state = bevel.state;
-    style()->drawPrimitive(arrow == ui::SpinArrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
-                           &glyph, &painter, this);
+    style()->drawPrimitive(
+        arrow == ui::SpinArrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+        &glyph, &painter, this);
   }
 }
 
@@ -92,7 +93,8 @@ void TSpinButtons::hideEvent(QHideEvent* event) {
 
 void TSpinButtons::OnTimer() {
   const ui::SpinArrow stepped = repeat_.TimerFired();
-  if (const int interval = repeat_.TimerIntervalMs(); interval != timer_.interval()) timer_.setInterval(interval);
+  if (const int interval = repeat_.TimerIntervalMs(); interval != timer_.interval())
+    timer_.setInterval(interval);
   Emit(stepped);
 }
 

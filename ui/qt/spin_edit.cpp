@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
 #include <limits>
 
 #include "ui/common/component_geometry.h"
@@ -21,9 +20,7 @@ namespace qx917::qt {
 
 namespace {
 
-std::u16string TextOf(const QLineEdit& edit) {
-  return edit.text().toStdU16String();
-}
+std::u16string TextOf(const QLineEdit& edit) { return edit.text().toStdU16String(); }
 
 ui::EntryCause EntryCauseOf(Qt::FocusReason reason) {
   switch (reason) {
@@ -84,17 +81,13 @@ void TSpinEdit::SetIncrement(std::int32_t value) {
   range_ = ui::SpinRange(range_.MinValue(), range_.MaxValue(), value);
 }
 
-std::int32_t TSpinEdit::Value() const {
-  return range_.ReadValue(TextOf(*this));
-}
+std::int32_t TSpinEdit::Value() const { return range_.ReadValue(TextOf(*this)); }
 
 void TSpinEdit::SetValue(std::int64_t value) {
   setText(QString::fromStdU16String(range_.TextForValue(value)));
 }
 
-void TSpinEdit::SetBeep(Beep beep) {
-  beep_ = beep ? std::move(beep) : SystemBeep();
-}
+void TSpinEdit::SetBeep(Beep beep) { beep_ = beep ? std::move(beep) : SystemBeep(); }
 
 void TSpinEdit::StepBy(bool up) {
   setText(QString::fromStdU16String(range_.TextAfterStep(TextOf(*this), up)));
@@ -138,8 +131,8 @@ void TSpinEdit::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   enteredByMouse_ = reason == Qt::MouseFocusReason;
   // QLineEdit selects on its own for the keyboard reasons only; AutoSelect decides here.
-  const bool selectsByItself =
-      reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+  const bool selectsByItself = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                               reason == Qt::ShortcutFocusReason;
   QFocusEvent neutral(QEvent::FocusIn, selectsByItself ? Qt::OtherFocusReason : reason);
   QLineEdit::focusInEvent(&neutral);
   // A mouse press may still turn out to be on an arrow button (OnArrowPressed decides then).
@@ -149,7 +142,8 @@ void TSpinEdit::focusInEvent(QFocusEvent* event) {
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   enteredByMouse_ = false;
   if (ui::LeavesField(DestinationOf(event->reason()))) {
-    if (const auto clamped = range_.TextAfterFocusLeaves(TextOf(*this))) setText(QString::fromStdU16String(*clamped));
+    if (const auto clamped = range_.TextAfterFocusLeaves(TextOf(*this)))
+      setText(QString::fromStdU16String(*clamped));
   }
   QLineEdit::focusOutEvent(event);
 }
@@ -164,8 +158,10 @@ void TSpinEdit::OnArrowPressed() {
   // first parent that takes focus on click); for the arrow button that is an entry.
   const bool entry = enteredByMouse_ || !hasFocus();
   enteredByMouse_ = false;
-  if (!hasFocus()) setFocus(Qt::OtherFocusReason);
-  else if (entry && ui::SelectsAllOnEntry(ui::EntryCause::ArrowButton, autoSelect_)) selectAll();
+  if (!hasFocus())
+    setFocus(Qt::OtherFocusReason);
+  else if (entry && ui::SelectsAllOnEntry(ui::EntryCause::ArrowButton, autoSelect_))
+    selectAll();
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent* event) {

@@ -2,11 +2,10 @@
 #pragma once
 
 #include <QLineEdit>
-
 #include <cstdint>
 
-#include "ui/qt/beep.h"
 #include "ui/common/spin_rules.h"
+#include "ui/qt/beep.h"
 
 namespace qx917::qt {
 

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QStyle>
-
 #include <algorithm>
 
 #include "ui/common/component_geometry.h"
@@ -34,8 +33,8 @@ void TStaticText::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
   painter.setClipRect(contentsRect());
-  style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, palette(),
-                        isEnabled(), text_, foregroundRole());
+  style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        palette(), isEnabled(), text_, foregroundRole());
 }
 
 void TStaticText::resizeEvent(QResizeEvent* event) {
@@ -73,7 +72,8 @@ int TStaticText::FreeWidthToTheRight() const {
     if (sibling == nullptr || sibling == this || sibling->isWindow()) continue;
     const QRect r = sibling->geometry();
     const bool sameRows = r.top() <= geometry().bottom() && r.bottom() >= geometry().top();
-    if (sameRows && r.left() >= x() + storedWidth_) right = std::min(right, r.left() - ui::kResultFieldGap);
+    if (sameRows && r.left() >= x() + storedWidth_)
+      right = std::min(right, r.left() - ui::kResultFieldGap);
   }
   return right - x();
 }

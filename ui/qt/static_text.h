@@ -32,7 +32,7 @@ class TStaticText : public QFrame {
   void UpdateToolTip();
 
   QString text_;
-  int storedWidth_ = 0;  // the width the layout gave, which fitting never goes below
+  int storedWidth_ = 0;   // the width the layout gave, which fitting never goes below
   int fittedWidth_ = -1;  // the width this last gave itself
 };
 

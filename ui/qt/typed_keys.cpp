@@ -14,7 +14,8 @@ std::u32string TypedCharacters(const QKeyEvent& event) {
   if (alt && !ctrl) return {};  // a menu or access key, not text
   if (ctrl && !alt) {
     // Ctrl+letter types the letter's control code; Qt reports the plain letter on some platforms.
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::u32string(1, static_cast<char32_t>(key - Qt::Key_A + 1));
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+      return std::u32string(1, static_cast<char32_t>(key - Qt::Key_A + 1));
     return {};
   }
   switch (key) {
