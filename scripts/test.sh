@@ -15,9 +15,9 @@ step() {  # step NAME COMMAND...: runs and times one step, remembering a failure
   local name="$1" start=$SECONDS
   shift
   if "$@"; then
-    echo "test.sh: $name: $((SECONDS - start)) s"
+    echo "test.sh: $name: $((SECONDS - start)) s" >&2
   else
-    echo "test.sh: $name: FAILED after $((SECONDS - start)) s"
+    echo "test.sh: $name: FAILED after $((SECONDS - start)) s" >&2
     failed+=("$name")
     return 1
   fi
@@ -45,6 +45,6 @@ if [ "$part" != linux ]; then
 fi
 
 if [ "${#failed[@]}" -gt 0 ]; then
-  printf 'test.sh: failed: %s\n' "${failed[@]}"
+  printf 'test.sh: failed: %s\n' "${failed[@]}" >&2
   exit 1
 fi
