@@ -14,6 +14,29 @@ CLASSES = {"Edit": "Edit", "Static": "Static", "Btn": "Button", "Lbl": "Static"}
 DENSITIES = [(96, 13), (120, 16)]
 
 
+# The component each label names (its buddy in the stored layout).
+BUDDIES = {"LblAMax": "EditAMax", "LblPulsdiv": "EditPulsdiv", "LblRampdiv": "EditRampdiv",
+           "LblPIdeal": "StaticQIdeal", "LblPBest": "StaticQBest", "LblPMul": "StaticPMul",
+           "LblPDiv": "StaticPDiv"}
+
+
+def check_label_rect(checks, name, expected, state):
+    """At another text height than the stored one, a label sits at its scaled place and height; it
+    may be wider than its scaled width when its caption needs it (a label never cuts its caption),
+    but never reaches the field it names."""
+    seen = state.get(f"c.{name}.rect")
+    if not checks.true(f"{name} rect read", seen is not None, "no rectangle"):
+        return
+    left, top, width, height = w.rect(seen)
+    e_left, e_top, e_width, e_height = w.rect(expected[f"c.{name}.rect"])
+    checks.equal(f"{name} place and height", (e_left, e_top, e_height), (left, top, height))
+    checks.true(f"{name} width", width >= e_width,
+                f"expected at least {e_width}, saw {width}")
+    buddy_left = w.rect(expected[f"c.{BUDDIES[name]}.rect"])[0]
+    checks.true(f"{name} ends before {BUDDIES[name]}", left + width <= buddy_left,
+                f"right edge {left + width}, field at {buddy_left}")
+
+
 def kind_of(name):
     return next(kind for prefix, kind in CLASSES.items() if name.startswith(prefix))
 
@@ -35,7 +58,10 @@ def check_window(session, checks, text_height):
         key = f"c.{name}"
         checks.equal(f"{name} exists", "1", state.get(f"{key}.found"))
         checks.equal(f"{name} class", kind_of(name), state.get(f"{key}.class"))
-        checks.equal(f"{name} rect", expected[f"{key}.rect"], state.get(f"{key}.rect"))
+        if name.startswith("Lbl") and text_height != 13:
+            check_label_rect(checks, name, expected, state)
+        else:
+            checks.equal(f"{name} rect", expected[f"{key}.rect"], state.get(f"{key}.rect"))
         checks.equal(f"{name} text", expected[f"{key}.text"], state.get(f"{key}.text"))
         checks.equal(f"{name} visible", "1", state.get(f"{key}.visible"))
         checks.equal(f"{name} enabled", "1", state.get(f"{key}.enabled"))
