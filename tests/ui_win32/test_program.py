@@ -23,6 +23,9 @@ def check_title(session, checks, name, title):
 def smoke(session, checks, timeout):
     state = session.start(timeout=timeout)
     checks.equal("focus at start", "EditAMax", state.get("focus"))
+    checks.equal("caption", "QX917 PMul/PDiv Calculation", state.get("main.caption"))
+    # 407 x 163 only when "0" is 13 px high: MS Sans Serif's raster font at 96 dpi.
+    checks.equal("client size", "407x163", state.get("main.client"))
     session.type("1000")
     session.keys("alt+c")
     state = session.inspect(until={"c.StaticPMul.text": "250"}, timeout=timeout)
