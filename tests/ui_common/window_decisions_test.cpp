@@ -158,5 +158,32 @@ TEST(ShownResultWidth, WidensIntoFreeSpaceButNeverBelowStored) {
   }
 }
 
+TEST(FreeWidthToTheRight, UpToTheNextComponentOnTheSameRowsOrTheEdge) {
+  // StaticQIdeal of the stored layout: 184, 16, 105 x 17 in a 407 px client.
+  const LayoutRect field{184, 16, 105, 17};
+  struct Case {
+    const char* what;
+    std::vector<LayoutRect> others;
+    int free;
+  };
+  const Case cases[] = {
+      {"nothing beside it: the client's edge less the gap", {}, 407 - 2 - 184},
+      {"itself and components left of it do not count",
+       {field, {56, 16, 65, 22}, {144, 18, 33, 13}},
+       407 - 2 - 184},
+      {"a component on the same rows to the right", {{312, 20, 27, 13}}, 312 - 2 - 184},
+      {"the nearest of two", {{350, 16, 20, 17}, {300, 16, 20, 17}}, 300 - 2 - 184},
+      {"one row overlapping at the bottom counts", {{300, 32, 20, 17}}, 300 - 2 - 184},
+      {"touching from below does not", {{300, 33, 20, 17}}, 407 - 2 - 184},
+      {"touching from above does not", {{300, 0, 20, 16}}, 407 - 2 - 184},
+      {"starting inside the stored width does not", {{288, 16, 20, 17}}, 407 - 2 - 184},
+      {"starting at the stored right edge does", {{289, 16, 20, 17}}, 289 - 2 - 184},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FreeWidthToTheRight(field, c.others, 407), c.free);
+  }
+}
+
 }  // namespace
 }  // namespace qx917::ui

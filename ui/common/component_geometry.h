@@ -2,6 +2,9 @@
 // width.
 #pragma once
 
+#include <span>
+
+#include "ui/common/form_layout.h"
 #include "ui/common/spin_repeat.h"
 
 namespace qx917::ui {
@@ -33,5 +36,23 @@ constexpr int ShownResultWidth(int storedWidth, int neededWidth, int freeWidth) 
 
 // The gap a widened result field keeps to the next component or the window's edge.
 inline constexpr int kResultFieldGap = 2;
+
+// The room a result field at its stored rectangle `field` may widen into: up to the nearest of
+// `others` that shares a row with it and starts at or right of its stored right edge, or the
+// client's right edge, less kResultFieldGap either way; measured from the field's left.
+// `others` may include the field itself (it is skipped, as it starts left of its own edge).
+constexpr int FreeWidthToTheRight(const LayoutRect& field, std::span<const LayoutRect> others,
+                                  int clientWidth) noexcept {
+  const int fieldRight = field.Left + field.Width;
+  int right = clientWidth - kResultFieldGap;
+  for (const LayoutRect& other : others) {
+    const bool sameRows =
+        other.Top < field.Top + field.Height && other.Top + other.Height > field.Top;
+    if (sameRows && other.Left >= fieldRight && other.Left - kResultFieldGap < right) {
+      right = other.Left - kResultFieldGap;
+    }
+  }
+  return right - field.Left;
+}
 
 }  // namespace qx917::ui

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QStyle>
-#include <algorithm>
+#include <vector>
 
 #include "ui/common/component_geometry.h"
 #include "ui/qt/accessible.h"
@@ -66,16 +66,14 @@ void TStaticText::FitText() {
 int TStaticText::FreeWidthToTheRight() const {
   const QWidget* parent = parentWidget();
   if (parent == nullptr) return width();
-  int right = parent->width() - ui::kResultFieldGap;
+  std::vector<ui::LayoutRect> siblings;
   for (const QObject* child : parent->children()) {
     const auto* sibling = qobject_cast<const QWidget*>(child);
     if (sibling == nullptr || sibling == this || sibling->isWindow()) continue;
     const QRect r = sibling->geometry();
-    const bool sameRows = r.top() <= geometry().bottom() && r.bottom() >= geometry().top();
-    if (sameRows && r.left() >= x() + storedWidth_)
-      right = std::min(right, r.left() - ui::kResultFieldGap);
+    siblings.push_back({r.x(), r.y(), r.width(), r.height()});
   }
-  return right - x();
+  return ui::FreeWidthToTheRight({x(), y(), storedWidth_, height()}, siblings, parent->width());
 }
 
 void TStaticText::UpdateToolTip() {

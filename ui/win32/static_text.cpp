@@ -1,7 +1,7 @@
 #include "ui/win32/static_text.h"
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ui/common/component_geometry.h"
 #include "ui/win32/form_font.h"
@@ -50,24 +50,19 @@ void TStaticText::FitText() {
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
-// Up to the nearest sibling on the same rows to the right, or the parent's edge.
 int TStaticText::FreeWidthToTheRight() const {
   HWND parent = GetParent(handle_);
   RECT client{};
   GetClientRect(parent, &client);
-  int right = static_cast<int>(client.right) - ui::kResultFieldGap;
-  const int top = stored_.Top;
-  const int bottom = stored_.Top + stored_.Height;
+  std::vector<ui::LayoutRect> siblings;
   for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
        sibling = GetWindow(sibling, GW_HWNDNEXT)) {
     if (sibling == handle_) continue;
     const RECT r = RectInParent(sibling);
-    const bool sameRows = r.top < bottom && r.bottom > top;
-    if (sameRows && r.left >= stored_.Left + stored_.Width) {
-      right = std::min(right, static_cast<int>(r.left) - ui::kResultFieldGap);
-    }
+    siblings.push_back({static_cast<int>(r.left), static_cast<int>(r.top),
+                        static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)});
   }
-  return right - stored_.Left;
+  return ui::FreeWidthToTheRight(stored_, siblings, static_cast<int>(client.right));
 }
 
 }  // namespace qx917::win32
