@@ -37,8 +37,9 @@ if [ "$part" != linux ]; then
     step "$preset: configure" cmake --preset "$preset" -S "$root" >/dev/null || continue
     step "$preset: build" cmake --build --preset "$preset" || continue
     step "$preset: Wine prefix" "$build/wine-run" --prepare || continue
-    # One display for the run; window tests may start their own. The test preset re-runs a
-    # failing 32-bit test up to twice (qemu crashes about one 32-bit process in forty).
+    # One display for the run; window tests may start their own. The test presets re-run a
+    # failing 32-bit test up to twice (qemu crashes about one 32-bit process in forty) and a
+    # failing 64-bit one once (now and then a Wine process ends at start, before any output).
     step "$preset: ctest" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" || true
     "$build/wine-run" --stop
   done
