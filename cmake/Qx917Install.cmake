@@ -14,7 +14,7 @@ function(qx917_require_program var name package)
   find_program(${var} ${name})
   if(NOT ${var})
     message(FATAL_ERROR "${name} is needed to build the desktop files; install the Debian package "
-      "${package} (scripts/setup.sh installs everything listed in scripts/packages.txt)")
+      "${package} (scripts/install-deps.sh installs every package the build and tests use)")
   endif()
 endfunction()
 
@@ -85,10 +85,12 @@ if(QX917_WITH_QT OR QX917_WITH_WIN32)
       DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
       RENAME "${QX917_APP_ID}.svg")
   endif()
+endif()
 
-  # ---- Windows version resource and icon ----
-  # Built on every platform: the .rc is compiled into qx917calc.exe on Windows and checked by a
-  # test elsewhere.
+# ---- Windows version resource and icon ----
+# Compiled into qx917calc.exe on Windows; elsewhere built only for the test that checks it, so
+# that a programs-only Linux build needs no icon tools.
+if((QX917_WITH_QT OR QX917_WITH_WIN32) AND (WIN32 OR BUILD_TESTING))
   qx917_require_program(QX917_PNGQUANT pngquant pngquant)
   qx917_require_program(QX917_ICOTOOL icotool icoutils)
 

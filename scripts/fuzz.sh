@@ -14,7 +14,7 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
   -DQX917_SANITIZE=address,undefined \
-  -DQX917_BUILD_FUZZERS=ON -DQX917_BUILD_TESTS=OFF -DQX917_FRONT_ENDS= \
+  -DQX917_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DQX917_FRONT_ENDS= \
   -DQX917_BUILD_BENCHMARKS=OFF -DQX917_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build"
 

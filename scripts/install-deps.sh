@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that this machine lacks (through sudo when
-# not root) and the de_DE.UTF-8 locale the comma tests use. Safe to run again.
+# Installs the Debian packages this machine lacks (through sudo when not root). Safe to run again.
+#   install-deps.sh             everything the build, the tests and the Windows builds use, and the
+#                               de_DE.UTF-8 locale the comma-separator tests need
+#   install-deps.sh --programs  only what building and running the two Linux programs needs
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+case "${1:-}" in
+  "") lists=("$here/packages-programs.txt" "$here/packages.txt") ;;
+  --programs) lists=("$here/packages-programs.txt") ;;
+  *) echo "usage: $0 [--programs]" >&2; exit 2 ;;
+esac
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v -E '^\s*(#|$)')
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
@@ -19,6 +27,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
+[ "${1:-}" = --programs ] && exit 0
 
 # The comma-locale tests need a German locale; Debian ships its source but generates none. It is
 # enabled in /etc/locale.gen, as locale-gen rebuilds every locale from that list and drops others.
