@@ -26,6 +26,9 @@ step() {  # step NAME COMMAND...: runs and times one step, remembering a failure
 if [ "$part" != windows ]; then
   "$root/scripts/setup.sh" default
   step "default: ctest" ctest --preset default || true
+  # The run command's build: the programs alone, with BUILD_TESTING off.
+  step "programs: configure" cmake --preset programs -S "$root" >/dev/null &&
+    step "programs: build" cmake --build --preset programs || true
 else
   "$root/scripts/install-deps.sh"
 fi
