@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calc/pmulpdiv.h"
+#include "qx917/pmulpdiv.h"
 
 namespace {
 
@@ -29,6 +30,30 @@ void BM_CalcAllInRangeInputs(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcAllInRangeInputs)->Unit(benchmark::kMillisecond);
 
+// The firmware header's integer search, on the same inputs as the two above.
+void BM_HeaderOneInput(benchmark::State& state) {
+  std::int32_t amax = 1000, pulsdiv = 0, rampdiv = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(amax);
+    benchmark::DoNotOptimize(qx917_calc_pmulpdiv(amax, pulsdiv, rampdiv));
+  }
+}
+BENCHMARK(BM_HeaderOneInput);
+
+void BM_HeaderAllInRangeInputs(benchmark::State& state) {
+  for (auto _ : state) {
+    for (std::int32_t amax = 0; amax <= 2047; ++amax) {
+      for (std::int32_t pulsdiv = 0; pulsdiv <= 13; ++pulsdiv) {
+        for (std::int32_t rampdiv = 0; rampdiv <= 13; ++rampdiv) {
+          benchmark::DoNotOptimize(qx917_calc_pmulpdiv(amax, pulsdiv, rampdiv));
+        }
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 401'408);
+}
+BENCHMARK(BM_HeaderAllInRangeInputs)->Unit(benchmark::kMillisecond);
+
 void BM_RealToText(benchmark::State& state, double value) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
@@ -50,7 +75,9 @@ void BM_RealToTextAllInRangePIdeal(benchmark::State& state) {
   for (auto _ : state) {
     for (std::int32_t amax = 0; amax <= 2047; ++amax) {
       for (int shift = -20; shift <= 6; ++shift) {
-        benchmark::DoNotOptimize(qx917::RealToText(static_cast<double>(amax) * (shift < 0 ? 1.0 / static_cast<double>(1 << -shift) : static_cast<double>(1 << shift))));
+        benchmark::DoNotOptimize(qx917::RealToText(
+            static_cast<double>(amax) * (shift < 0 ? 1.0 / static_cast<double>(1 << -shift)
+                                                   : static_cast<double>(1 << shift))));
       }
     }
   }

@@ -15,6 +15,9 @@ if(QX917_WITH_QT)
 else()
   string(APPEND CPACK_PACKAGE_DESCRIPTION "\nIt brings the command-line tool qx917.")
 endif()
+string(APPEND CPACK_PACKAGE_DESCRIPTION
+  "\nFor firmware, the C header qx917/pmulpdiv.h does the same search with\n"
+  "integers only; find_package(qx917) gives CMake the target qx917::pmulpdiv.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_CONTACT "${QX917_COMPANY_NAME} <${QX917_CONTACT_EMAIL}>")
 set(CPACK_STRIP_FILES ON)

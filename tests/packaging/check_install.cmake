@@ -5,6 +5,7 @@ set(prefix "${WORK_DIR}/usr")
 file(REMOVE_RECURSE "${WORK_DIR}")
 run_ok(out err "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 check_file_list("${prefix}" "")
+check_firmware_header("${prefix}")
 
 if(HAVE_CLI_PROGRAM)
   check_cli_program("${prefix}/bin/qx917")

@@ -1,6 +1,6 @@
 # The Windows ZIP as a user gets it: made by `cpack -G ZIP`, unpacked, its qx917.exe started under
 # Wine. Run with cmake -P; the variables come from tests/packaging/CMakeLists.txt.
-foreach(var CPACK BUILD_DIR WORK_DIR VERSION PLATFORM WINE_RUN HAVE_GUI_PROGRAM)
+foreach(var CPACK BUILD_DIR SOURCE_DIR WORK_DIR VERSION PLATFORM WINE_RUN HAVE_GUI_PROGRAM)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_windows_zip.cmake: ${var} is not set")
   endif()
@@ -27,8 +27,12 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "${zip} does not unpack")
 endif()
 
-# One folder named like the zip, holding the programs and the readme, nothing else.
-set(wanted "${name}/README.txt" "${name}/qx917.exe")
+# One folder named like the zip, holding the programs, the readme and the firmware header with its
+# CMake package, nothing else.
+set(wanted "${name}/README.txt" "${name}/qx917.exe" "${name}/include/qx917/pmulpdiv.h")
+foreach(file qx917Config.cmake qx917ConfigVersion.cmake qx917Targets.cmake)
+  list(APPEND wanted "${name}/share/cmake/qx917/${file}")
+endforeach()
 if(HAVE_GUI_PROGRAM)
   list(APPEND wanted "${name}/qx917calc.exe")
 endif()
@@ -66,6 +70,12 @@ endforeach()
 if(lines EQUAL 0 OR NOT previous STREQUAL "0a")
   message(FATAL_ERROR "README.txt does not end its last line")
 endif()
+file(SHA256 "${SOURCE_DIR}/firmware/include/qx917/pmulpdiv.h" source_header)
+file(SHA256 "${folder}/include/qx917/pmulpdiv.h" zipped_header)
+if(NOT zipped_header STREQUAL source_header)
+  message(FATAL_ERROR "the zip's include/qx917/pmulpdiv.h differs from the source tree's")
+endif()
+
 file(READ "${folder}/README.txt" readme)
 if(NOT readme MATCHES "${VERSION}")
   message(FATAL_ERROR "README.txt does not name version ${VERSION}")

@@ -6,7 +6,8 @@ function(require_tool var package)
   endif()
 endfunction()
 
-# Files below the prefix (/usr in the package), in the places desktops and man look for them.
+# Files below the prefix (/usr in the package), in the places desktops, man and CMake look for
+# them.
 function(expected_files out)
   set(files "")
   if(HAVE_CLI_PROGRAM)
@@ -24,6 +25,12 @@ function(expected_files out)
       list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     endforeach()
   endif()
+  # The firmware header with its CMake package, in every installation.
+  list(APPEND files
+    include/qx917/pmulpdiv.h
+    share/cmake/qx917/qx917Config.cmake
+    share/cmake/qx917/qx917ConfigVersion.cmake
+    share/cmake/qx917/qx917Targets.cmake)
   list(SORT files)
   set(${out} "${files}" PARENT_SCOPE)
 endfunction()
@@ -65,4 +72,11 @@ function(check_cli_program program)
   expect_equal("${program} 1000 0 0" "${out}${err}" "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n")
   run_ok(out err "${program}" --version)
   expect_equal("${program} --version" "${out}${err}" "qx917 ${VERSION}\n${DESCRIPTION}\n")
+endfunction()
+
+# The installed firmware header is the one of the source tree.
+function(check_firmware_header root)
+  file(SHA256 "${SOURCE_DIR}/firmware/include/qx917/pmulpdiv.h" source)
+  file(SHA256 "${root}/include/qx917/pmulpdiv.h" installed)
+  expect_equal("installed qx917/pmulpdiv.h" "${installed}" "${source}")
 endfunction()

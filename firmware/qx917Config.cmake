@@ -1,0 +1,2 @@
+# find_package(qx917): the target qx917::pmulpdiv, the header qx917/pmulpdiv.h.
+include("${CMAKE_CURRENT_LIST_DIR}/qx917Targets.cmake")
