@@ -44,11 +44,12 @@ int main(int argc, char* argv[]) {
   // Wayland finds the window's icon through the desktop entry of this name.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(qx917::build_info::kAppId));
 
-  qx917::qt::LoadFormFontFile();
   qx917::qt::TNumberFormat numberFormat;
+  // The density first: it alone decides which one strike of the window font is registered.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double density = (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) * scaleFactor;
-  qx917::qt::TFormMain FormMain(numberFormat, qx917::qt::FormFont(density));
+  qx917::qt::TFormFonts fonts;
+  qx917::qt::TFormMain FormMain(numberFormat, fonts.FormFont(density));
 
   // There is no show command on this platform to honour: the window always shows normally,
   // at the window system's default place.

@@ -18,7 +18,7 @@ class TestCommaLocale : public QObject {
   void resultsAndTypingUseTheComma() {
     qx917::qt::TNumberFormat format;
     QCOMPARE(format.DecimalSeparator(), U',');
-    qx917::qt::TFormMain form(format, qx917::qt::FormFont());
+    qx917::qt::TFormMain form(format, qx917::test::FormFont());
     BeepCounter beeps;
     form.EditAMax->SetBeep(beeps.AsBeep());
     form.show();

@@ -1,5 +1,5 @@
-// Bitmap strikes read from font files and single-strike copies, and registering MS Sans Serif
-// from Debian's fonts-wine with each of its strikes reachable.
+// Bitmap strikes read from font files, the strike for a text height, single-strike copies, and
+// the window font registered from Debian's fonts-wine one strike at a time.
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QTest>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,8 +17,10 @@
 #include "ui/qt/form_font.h"
 
 using qx917::qt::BitmapStrikes;
+using qx917::qt::NearestStrike;
 using qx917::qt::SingleStrikeCopy;
 using qx917::qt::TFontStrike;
+using qx917::qt::TFormFonts;
 
 namespace {
 
@@ -96,6 +99,15 @@ QList<int> Ppems(const std::vector<TFontStrike>& strikes) {
   QList<int> ppems;
   for (const TFontStrike& strike : strikes) ppems << strike.PixelsPerEm;
   return ppems;
+}
+
+// How many fonts the application has registered (Qt numbers them from 0 and reuses no number).
+int ApplicationFontCount() {
+  int count = 0;
+  for (int id = 0; id < 256; ++id) {
+    if (!QFontDatabase::applicationFontFamilies(id).isEmpty()) ++count;
+  }
+  return count;
 }
 
 }  // namespace
@@ -197,19 +209,60 @@ class TestFontStrikes : public QObject {
     }
   }
 
+  void nearestStrikeByTextHeight_data() {
+    QTest::addColumn<QList<int>>("heights");
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<int>("index");  // -1: none
+    const QList<int> wine{13, 16, 20};
+    QTest::newRow("96 dpi: 13 -> 13") << wine << 13.0 << 0;
+    QTest::newRow("110 dpi: 15.4 -> 16") << wine << 13.0 * 13 / 11 << 1;
+    QTest::newRow("120 dpi: 16.5 -> 16") << wine << 13.0 * 14 / 11 << 1;
+    QTest::newRow("144 dpi: 20.1 -> 20") << wine << 13.0 * 17 / 11 << 2;
+    QTest::newRow("104 dpi: 14.2 -> none") << wine << 13.0 * 12 / 11 << -1;
+    QTest::newRow("132 dpi: 17.7 -> none") << wine << 13.0 * 15 / 11 << -1;
+    QTest::newRow("192 dpi: 26 -> none") << wine << 26.0 << -1;
+    QTest::newRow("exactly a pixel off -> taken") << QList<int>{13} << 14.0 << 0;
+    QTest::newRow("two as near -> the taller") << QList<int>{15, 13} << 14.0 << 0;
+    QTest::newRow("in any order") << QList<int>{20, 13, 16} << 16.5 << 2;
+    QTest::newRow("no strikes") << QList<int>{} << 13.0 << -1;
+  }
+  void nearestStrikeByTextHeight() {
+    QFETCH(QList<int>, heights);
+    QFETCH(double, wanted);
+    QFETCH(int, index);
+    std::vector<TFontStrike> strikes;
+    for (const int height : heights) strikes.push_back({height, height});
+    const std::optional<std::size_t> found = NearestStrike(strikes, wanted);
+    QCOMPARE(found ? static_cast<int>(*found) : -1, index);
+  }
+
   // Qt draws no glyphs of the .fon (it falls back to another font), so it is passed over.
-  void loadingTakesTheFirstUsableFile() {
-    QCOMPARE(qx917::qt::LoadFormFontFile({kWineFon}), QString());
+  void fontComesFromTheFirstUsableFile() {
+    const QFont fallback = TFormFonts({kWineFon}).FormFont(96.0);
+    QVERIFY(QFontInfo(fallback).family() != QStringLiteral("MS Sans Serif"));
     QVERIFY(!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")));
-    QCOMPARE(
-        qx917::qt::LoadFormFontFile({QStringLiteral("/nonexistent/font.ttf"), kWineFon, kWineFont}),
-        kWineFont);
-    for (const int height : {13, 16, 20}) {
-      QFont font(QStringLiteral("MS Sans Serif"));
-      font.setPixelSize(height);
+    TFormFonts fonts({QStringLiteral("/nonexistent/font.ttf"), kWineFon, kWineFont});
+    for (const auto& [density, height] : {std::pair{96.0, 13}, {120.0, 16}, {144.0, 20}}) {
+      const QFont font = fonts.FormFont(density);
       QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
       QCOMPARE(QFontMetrics(font).height(), height);
     }
+  }
+
+  // A density registers its one strike, once; another density its own when asked for.
+  void onlyTheStrikeADensityNeedsIsRegistered() {
+    TFormFonts fonts({kWineFont});
+    const int before = ApplicationFontCount();
+    fonts.FormFont(96.0);
+    QCOMPARE(ApplicationFontCount(), before + 1);
+    fonts.FormFont(96.0);
+    QCOMPARE(ApplicationFontCount(), before + 1);
+    // No strike fits 192 dpi: nothing is registered for it.
+    fonts.FormFont(192.0);
+    QCOMPARE(ApplicationFontCount(), before + 1);
+    const QFont font = fonts.FormFont(120.0);
+    QCOMPARE(ApplicationFontCount(), before + 2);
+    QCOMPARE(QFontMetrics(font).height(), 16);
   }
 };
 

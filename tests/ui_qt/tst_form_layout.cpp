@@ -194,7 +194,7 @@ class TestFormLayout : public QObject {
   void fontFollowsTheScreenDensity() {
     QFETCH(double, density);
     QFETCH(int, strikeHeight);
-    const QFont font = qx917::qt::FormFont(density);
+    const QFont font = qx917::test::FormFont(density);
     const QFontInfo info(font);
     if (strikeHeight != 0) {
       QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
@@ -220,17 +220,23 @@ class TestFormLayout : public QObject {
   void scalableFontKeepsCaptionsClear() {
     QFETCH(double, density);
     QFETCH(bool, withMsSansSerif);
-    // fonts-wine missing: no application fonts; loaded again whatever happens.
+    // fonts-wine missing: no application fonts and no file to read them from; the program's
+    // files again afterwards, whatever happens.
     struct Reload {
       bool active;
       ~Reload() {
-        if (active) qx917::qt::LoadFormFontFile();
+        if (active) qx917::test::Fonts() = qx917::qt::TFormFonts();
       }
     } reload{!withMsSansSerif};
-    if (!withMsSansSerif) QFontDatabase::removeAllApplicationFonts();
+    if (withMsSansSerif) {
+      qx917::test::FormFont();
+    } else {
+      QFontDatabase::removeAllApplicationFonts();
+      qx917::test::Fonts() = qx917::qt::TFormFonts(QStringList());
+    }
     QVERIFY(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) == withMsSansSerif);
 
-    const QFont font = qx917::qt::FormFont(density);
+    const QFont font = qx917::test::FormFont(density);
     QVERIFY(QFontDatabase::isSmoothlyScalable(QFontInfo(font).family()));
     FormUnderTest form(font);
     QVERIFY(form.Show());

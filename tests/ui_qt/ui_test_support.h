@@ -36,11 +36,19 @@ struct FixedLocaleItem {
   }
 };
 
+// The window fonts of the whole test run, picked as the program picks them.
+inline qt::TFormFonts& Fonts() {
+  static qt::TFormFonts fonts;
+  return fonts;
+}
+
+inline QFont FormFont(double density = 96.0) { return Fonts().FormFont(density); }
+
 // The main window as the program shows it, with '.' as the decimal separator and every
 // spin field's beep counted.
 class FormUnderTest {
  public:
-  explicit FormUnderTest(const QFont& font = qt::FormFont())
+  explicit FormUnderTest(const QFont& font = FormFont())
       : format_(locale_.Reader()), form_(format_, font) {
     for (qt::TSpinEdit* field : {form_.EditAMax, form_.EditPulsdiv, form_.EditRampdiv})
       field->SetBeep(beeps_.AsBeep());
@@ -70,10 +78,9 @@ class FormUnderTest {
   qt::TFormMain form_;
 };
 
-// Runs a test object under the program's own application object and font.
+// Runs a test object under the program's own application object.
 inline int RunUiTest(int argc, char** argv, const std::function<int(int, char**)>& run) {
   qt::TApplication application(argc, argv, QStringLiteral("qx917calc"));
-  qt::LoadFormFontFile();
   return run(argc, argv);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/font_strikes.h"
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,22 @@ std::vector<TFontStrike> BitmapStrikes(const QByteArray& font) {
                        bytes.S8(size + kHoriAscenderAt) - bytes.S8(size + kHoriDescenderAt)});
   }
   return strikes;
+}
+
+std::optional<std::size_t> NearestStrike(const std::vector<TFontStrike>& strikes, double wanted) {
+  std::optional<std::size_t> best;
+  double bestDistance = 1.0;
+  for (std::size_t i = 0; i < strikes.size(); ++i) {
+    const double distance = std::abs(strikes[i].Height - wanted);
+    const bool nearer =
+        distance < bestDistance ||
+        (distance == bestDistance && (!best || strikes[i].Height > strikes[*best].Height));
+    if (nearer) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 QByteArray SingleStrikeCopy(const QByteArray& font, std::size_t index) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace qx917::qt {
@@ -17,6 +18,11 @@ struct TFontStrike {
 // The bitmap strikes of `font`, in file order; empty when it has no EBLC table. Throws
 // std::runtime_error when `font` is not a single TrueType/OpenType font or is cut short.
 std::vector<TFontStrike> BitmapStrikes(const QByteArray& font);
+
+// The strike whose Height is nearest `wanted`, at most a pixel from it; of two as near, the
+// taller. None when no strike is that near. Needs no font engine: of heights {13, 16, 20},
+// 16.5 gives the 16 px strike (index 1); 14.2 gives none.
+std::optional<std::size_t> NearestStrike(const std::vector<TFontStrike>& strikes, double wanted);
 
 // A copy of `font` whose EBLC table lists only strike `index` (of BitmapStrikes); the glyph
 // data is left as it is. Throws std::runtime_error as BitmapStrikes does, and

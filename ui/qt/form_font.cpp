@@ -7,18 +7,19 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <exception>
-#include <optional>
+#include <limits>
 #include <vector>
 
 #include "ui/common/form_layout.h"
 #include "ui/common/layout_scale.h"
-#include "ui/qt/font_strikes.h"
 
 namespace qx917::qt {
 
 namespace {
+
+// The key of a file registered whole, having no strikes.
+constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 
 QString Family() { return QString::fromLatin1(kFormFontFamily); }
 
@@ -29,7 +30,8 @@ QFont FamilyAtPixels(const QString& family, int pixels) {
   return font;
 }
 
-// The family itself draws the digits at `pixels`, `height` px high, not a substitute.
+// The family itself draws the digits at `pixels`, `height` px high, not a substitute. This
+// builds the font engine that the window then uses, as the font is the same.
 bool DrawsDigits(int pixels, int height) {
   const QFont font = FamilyAtPixels(Family(), pixels);
   if (QFontInfo(font).family() != Family() || QFontMetrics(font).height() != height) return false;
@@ -40,44 +42,9 @@ bool DrawsDigits(int pixels, int height) {
   return true;
 }
 
-bool HasFamily(int id) { return QFontDatabase::applicationFontFamilies(id).contains(Family()); }
-
-// Registers each strike of `data` as a font of its own; the number that draw properly.
-int RegisterStrikes(const QByteArray& data, const std::vector<TFontStrike>& strikes) {
-  int registered = 0;
-  for (std::size_t i = 0; i < strikes.size(); ++i) {
-    const int id = QFontDatabase::addApplicationFontFromData(SingleStrikeCopy(data, i));
-    if (id < 0) continue;
-    if (HasFamily(id) && DrawsDigits(strikes[i].PixelsPerEm, strikes[i].Height)) {
-      ++registered;
-    } else {
-      QFontDatabase::removeApplicationFont(id);
-    }
-  }
-  return registered;
-}
-
-bool RegisterFile(const QString& file) {
-  QFile input(file);
-  if (!input.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = input.readAll();
-  std::vector<TFontStrike> strikes;
-  try {
-    strikes = BitmapStrikes(data);
-  } catch (const std::exception&) {
-    // Not a TrueType/OpenType font: Qt does not draw the glyphs of Wine's .fon files either.
-    return false;
-  }
-  if (!strikes.empty()) return RegisterStrikes(data, strikes) > 0;
-  const int id = QFontDatabase::addApplicationFontFromData(data);
-  if (id < 0) return false;
-  if (HasFamily(id)) return true;
-  QFontDatabase::removeApplicationFont(id);
-  return false;
-}
-
-// The strike of the family whose text height is nearest `wanted`, at most a pixel from it. The
-// strikes of this font are sized by their line height, so they are looked for around it.
+// The strike of an installed family whose text height is nearest `wanted`, at most a pixel
+// from it. The strikes of this font are sized by their line height, so they are looked for
+// around it.
 std::optional<QFont> FittingStrike(double wanted) {
   std::optional<QFont> best;
   double bestDistance = 1.0;
@@ -138,21 +105,54 @@ QStringList DefaultFormFontFiles() {
   return {QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")};
 }
 
-QString LoadFormFontFile(const QStringList& files) {
-  for (const QString& file : files) {
-    if (RegisterFile(file)) return file;
-  }
-  return {};
-}
+TFormFonts::TFormFonts(QStringList files) : files_(std::move(files)) {}
 
-QFont FormFont(double density) {
+QFont TFormFonts::FormFont(double density) {
   const int pixels = ui::FontPixelsForDensity(density);
+  const double wanted = double{ui::kStoredTextHeight} * pixels / ui::kStoredFontPixels;
+  for (const QString& file : files_) {
+    if (std::optional<QFont> font = FromFile(file, pixels, wanted)) return *font;
+  }
+  // Not from our files: only then is an installed family of that name worth looking for.
   if (QFontDatabase::hasFamily(Family())) {
     if (QFontDatabase::isSmoothlyScalable(Family())) return FamilyAtPixels(Family(), pixels);
-    const double wanted = double{ui::kStoredTextHeight} * pixels / ui::kStoredFontPixels;
     if (std::optional<QFont> strike = FittingStrike(wanted)) return *strike;
   }
   return ScalableSansSerif(pixels);
+}
+
+std::optional<QFont> TFormFonts::FromFile(const QString& file, int pixels, double wanted) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = input.readAll();
+  std::vector<TFontStrike> strikes;
+  try {
+    strikes = BitmapStrikes(data);
+  } catch (const std::exception&) {
+    // Not a TrueType/OpenType font: Qt does not draw the glyphs of Wine's .fon files either.
+    return {};
+  }
+  if (strikes.empty()) {
+    if (!Register({file, kWholeFile}, data, std::nullopt)) return {};
+    return FamilyAtPixels(Family(), pixels);
+  }
+  // Qt's font database records only the first strike of a file, so the one wanted goes alone.
+  const std::optional<std::size_t> index = NearestStrike(strikes, wanted);
+  if (!index) return {};
+  const TFontStrike& strike = strikes[*index];
+  if (!Register({file, *index}, SingleStrikeCopy(data, *index), strike)) return {};
+  return FamilyAtPixels(Family(), strike.PixelsPerEm);
+}
+
+bool TFormFonts::Register(const std::pair<QString, std::size_t>& key, const QByteArray& data,
+                          std::optional<TFontStrike> strike) {
+  if (const auto known = registered_.find(key); known != registered_.end()) return known->second;
+  const int id = QFontDatabase::addApplicationFontFromData(data);
+  bool usable = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(Family());
+  if (usable && strike) usable = DrawsDigits(strike->PixelsPerEm, strike->Height);
+  if (!usable && id >= 0) QFontDatabase::removeApplicationFont(id);
+  registered_.emplace(key, usable);
+  return usable;
 }
 
 }  // namespace qx917::qt

@@ -33,11 +33,14 @@ QString FromUtf8(const std::string& text) {
 
 TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* parent)
     : QWidget(parent, kFrame), format_(format) {
-  CreateComponents();
+  // The font before the components: each is created and laid out in it once, not first in
+  // the default font.
+  setFont(font);
+  // The height of "0" in the font actually drawn, which may be a strike near the size asked for.
+  CreateComponents(QFontMetrics(font).height());
   for (TSpinEdit* field : {EditAMax, EditPulsdiv, EditRampdiv}) field->SetNumberFormat(&format_);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  ApplyFont(font);
   EditAMax->setFocus(Qt::OtherFocusReason);
   EditAMax->selectAll();
   // Alt+F4 closes the window; a window manager usually takes the key first, but without one
@@ -45,10 +48,11 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
 }
 
-void TFormMain::CreateComponents() {
+void TFormMain::CreateComponents(int textHeight) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(FromUtf8(std::string(ui::kFormMainCaption)));
-  resize(ui::kFormMainClientSize.Width, ui::kFormMainClientSize.Height);
+  setFixedSize(ui::ScaledLength(ui::kFormMainClientSize.Width, textHeight),
+               ui::ScaledLength(ui::kFormMainClientSize.Height, textHeight));
 
   std::array<QWidget*, ui::kFormMainComponentCount> made{};
   for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
@@ -85,7 +89,8 @@ void TFormMain::CreateComponents() {
     }
     widget->setObjectName(
         QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
-    widget->setGeometry(spec.Rect.Left, spec.Rect.Top, spec.Rect.Width, spec.Rect.Height);
+    widget->setGeometry(Scaled(
+        QRect(spec.Rect.Left, spec.Rect.Top, spec.Rect.Width, spec.Rect.Height), textHeight));
     made[static_cast<std::size_t>(spec.Id)] = widget;
   }
   const auto at = [&made](ui::FormMainComponent id) { return made[static_cast<std::size_t>(id)]; };
@@ -114,18 +119,6 @@ void TFormMain::CreateComponents() {
     setTabOrder(at(ui::kFormMainTabStops[i - 1]), at(ui::kFormMainTabStops[i]));
   }
   connect(BtnCalc, &TBitBtn::Click, this, &TFormMain::BtnCalcClick);
-}
-
-void TFormMain::ApplyFont(const QFont& font) {
-  // The height of "0" in the font actually drawn, which may be a strike near the size asked for.
-  const int textHeight = QFontMetrics(font).height();
-  setFixedSize(ui::ScaledLength(width(), textHeight), ui::ScaledLength(height(), textHeight));
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    child->setGeometry(Scaled(child->geometry(), textHeight));
-  }
-  // After the sizes: a result field widens for the new font up to the window's final edge.
-  setFont(font);
-  for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) label->FitCaption();
 }
 
 void TFormMain::BtnCalcClick() {

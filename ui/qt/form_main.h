@@ -47,8 +47,8 @@ class TFormMain : public QWidget {
   void BtnCalcClick();
 
  private:
-  void CreateComponents();
-  void ApplyFont(const QFont& font);
+  // The components at the stored layout's places, scaled for a text height of `textHeight`.
+  void CreateComponents(int textHeight);
 
   const TNumberFormat& format_;
 };
