@@ -1,6 +1,7 @@
 #include "ui/qt/form_main.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QShortcut>
 #include <array>
 #include <cstdint>
@@ -29,6 +30,22 @@ QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The application font is `font` while this lives. A Qt line edit lays its text out once in
+// the application font, before it takes the font it inherits; in the window's font that needs
+// no font of its own loaded.
+class TApplicationFontWhileCreating {
+ public:
+  explicit TApplicationFontWhileCreating(const QFont& font) : saved_(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
+  }
+  ~TApplicationFontWhileCreating() { QGuiApplication::setFont(saved_); }
+  TApplicationFontWhileCreating(const TApplicationFontWhileCreating&) = delete;
+  TApplicationFontWhileCreating& operator=(const TApplicationFontWhileCreating&) = delete;
+
+ private:
+  const QFont saved_;
+};
+
 }  // namespace
 
 TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* parent)
@@ -36,8 +53,12 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
   // The font before the components: each is created and laid out in it once, not first in
   // the default font.
   setFont(font);
-  // The height of "0" in the font actually drawn, which may be a strike near the size asked for.
-  CreateComponents(QFontMetrics(font).height());
+  {
+    const TApplicationFontWhileCreating creating(font);
+    // The height of "0" in the font actually drawn, which may be a strike near the size asked
+    // for.
+    CreateComponents(QFontMetrics(font).height());
+  }
   for (TSpinEdit* field : {EditAMax, EditPulsdiv, EditRampdiv}) field->SetNumberFormat(&format_);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
