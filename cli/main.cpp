@@ -1,13 +1,14 @@
 // qx917: the command-line front end; everything but the wiring lives in qx917::cli_lib.
+#include <unistd.h>
+
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #endif
 
+#include "cli/console_sink.h"
 #include "cli/dispatch.h"
 #include "cli/io.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
   for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) _setmode(fd, _O_BINARY);
 #endif
   qx917::cli::FdSource in(STDIN_FILENO);
-  qx917::cli::FdSink out(STDOUT_FILENO);
-  qx917::cli::FdSink err(STDERR_FILENO);
-  return qx917::cli::RunCli(args, in, out, err);
+  // A console is written in UTF-16, a pipe or file gets these bytes (see console_sink.h).
+  const auto out = qx917::cli::OpenStandardSink(STDOUT_FILENO);
+  const auto err = qx917::cli::OpenStandardSink(STDERR_FILENO);
+  return qx917::cli::RunCli(args, in, *out, *err);
 }
