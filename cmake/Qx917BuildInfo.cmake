@@ -9,6 +9,9 @@ set(QX917_APP_NAME "QX917 Calculator" CACHE STRING "Name shown in menus and soft
 set(QX917_APP_ID "io.github.qx917calc.qx917calc" CACHE STRING "Desktop application id")
 set(QX917_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX expression of the program's licence")
 set(QX917_RELEASE_DATE "2026-12-16" CACHE STRING "Release date of PROJECT_VERSION, YYYY-MM-DD")
+# The Windows installer's UpgradeCode, the same for every version and processor: it is how a new
+# installer finds the installed one to replace. Never change it.
+set(QX917_MSI_UPGRADE_CODE "9493809D-3D28-4EFE-B15E-C5D9FF0127BC")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/build_info.h.in"
   "${CMAKE_CURRENT_BINARY_DIR}/generated/qx917/build_info.h" @ONLY)

@@ -32,6 +32,8 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-${CPACK_SYSTEM_NAME}")
   set(CPACK_GENERATOR "ZIP")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  # And the installer of the same name (`msi` target); before CPack, which rewrites the names.
+  include(Qx917WindowsInstaller)
   include(CPack)
   return()
 endif()

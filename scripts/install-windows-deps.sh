@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the Windows builds need (MinGW-w64, GoogleTest's sources) and what runs their
-# tests (Wine, 32- and 64-bit), through sudo when not root. Where the kernel cannot run 32-bit x86
-# code, 32-bit Wine runs through qemu-user instead. Safe to run again; silent when all is there.
+# Installs what the Windows builds need (MinGW-w64, GoogleTest's sources, wixl for the installer)
+# and what runs their tests (Wine, 32- and 64-bit; msitools reads the installer back), through
+# sudo when not root. Where the kernel cannot run 32-bit x86 code, 32-bit Wine runs through
+# qemu-user instead. Safe to run again; silent when all is there.
 set -euo pipefail
 
 as_root() {
@@ -37,6 +38,7 @@ install_missing \
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 \
   googletest \
+  wixl msitools \
   wine wine64 wine32:i386 fonts-wine xvfb
 
 # Can this kernel run i386 code? The 32-bit Wine loader is the very program every 32-bit test

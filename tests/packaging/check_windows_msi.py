@@ -1,0 +1,462 @@
+#!/usr/bin/python3
+"""The Windows installer as a user gets it, built by app/windows/make_msi.cmake like the `msi`
+target builds it.
+
+  tables   reads the package with msiinfo (msitools): summary, product properties, shortcut,
+           registry, upgrade and directory tables, and that nothing in it needs administrator
+           rights.
+  install  runs it through msiexec under Wine: install, run the installed qx917.exe, upgrade to a
+           higher version of the same files, refuse the older one again, (64-bit) let the
+           32-bit package of the same version replace it, and uninstall, checking the files, the
+           Start-menu shortcut and the installed-programs entry after each step."""
+
+import argparse
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+
+UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
+# Where an entry of the installed-programs list may be: Windows keeps a per-user product's in
+# HKCU, Wine keeps every product's in HKLM (the 32-bit view for a 32-bit package).
+UNINSTALL_KEYS = ["HKCU\\" + UNINSTALL, "HKLM\\" + UNINSTALL,
+                  "HKLM\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"]
+REPORT_1000 = "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n"
+FILES = ["README.txt", "qx917.exe", "qx917calc.exe"]
+
+# Summary information word count: 2 = compressed files, 8 = no elevated privileges needed.
+WORD_COUNT_COMPRESSED = 2
+WORD_COUNT_NO_ELEVATION = 8
+HKCU_ROOT = "1"
+# Tables whose rows would run code, touch services or write machine-wide class registrations.
+MACHINE_TABLES = ["CustomAction", "ServiceInstall", "ServiceControl", "Binary", "Class", "TypeLib",
+                  "AppId", "ProgId", "Extension", "Environment", "MsiAssembly", "Font", "IniFile"]
+# The folders a per-user package may write into: the user's own.
+USER_FOLDERS = {"LocalAppDataFolder", "AppDataFolder", "ProgramMenuFolder", "DesktopFolder",
+                "StartMenuFolder", "PersonalFolder"}
+
+
+class Failures:
+    def __init__(self):
+        self.messages = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.messages.append(message)
+        return condition
+
+    def equal(self, what, actual, expected):
+        return self.check(actual == expected, f"{what}: got {actual!r}, expected {expected!r}")
+
+    def finish(self, what):
+        if self.messages:
+            print("\n".join(f"FAIL: {m}" for m in self.messages), file=sys.stderr)
+            sys.exit(1)
+        print(f"{what}: all checks passed")
+
+
+def run(cmd, text=True, **kwargs):
+    return subprocess.run(cmd, capture_output=True, text=text, **kwargs)
+
+
+def make_msi(args, name, version=None, arch=None):
+    """Builds the package into WORK_DIR/name/ and returns its path."""
+    work = os.path.join(args.work_dir, name)
+    output = os.path.join(work, "out", "qx917calc.msi")
+    cmd = [args.cmake, f"-DSETTINGS={args.settings}", f"-DOUTPUT={output}",
+           f"-DWORK_DIR={os.path.join(work, 'build')}"]
+    if version:
+        cmd.append(f"-DVERSION={version}")
+    if arch:
+        cmd.append(f"-DARCH={arch}")
+    result = run(cmd + ["-P", args.make_msi])
+    if result.returncode != 0:
+        sys.exit(f"make_msi.cmake ({name}) failed:\n{result.stdout}{result.stderr}")
+    return output
+
+
+# ---- msiinfo ----
+
+def table(args, msi, name):
+    """The rows of one table as dicts by column name ([] when the package has no such table)."""
+    result = run([args.msiinfo, "export", msi, name])
+    if result.returncode != 0:
+        return []
+    lines = result.stdout.replace("\r", "").split("\n")
+    columns = lines[0].split("\t")
+    return [dict(zip(columns, line.split("\t"))) for line in lines[3:] if line]
+
+
+def summary(args, msi):
+    result = run([args.msiinfo, "suminfo", msi])
+    if result.returncode != 0:
+        sys.exit(f"msiinfo suminfo {msi} failed: {result.stderr}")
+    return dict(line.split(": ", 1) for line in result.stdout.splitlines() if ": " in line)
+
+
+def properties(args, msi):
+    return {row["Property"]: row["Value"] for row in table(args, msi, "Property")}
+
+
+def directory_root(directories, directory):
+    """The standard folder a directory lies under (TARGETDIR's child)."""
+    while directories.get(directory, {}).get("Directory_Parent") not in (None, "", "TARGETDIR"):
+        directory = directories[directory]["Directory_Parent"]
+    return directory
+
+
+def check_tables(args):
+    failures = Failures()
+    msi = make_msi(args, "tables")
+    x64 = args.platform == "win64"
+
+    info = summary(args, msi)
+    failures.equal("summary Subject", info.get("Subject"), args.description)
+    failures.equal("summary Author", info.get("Author"), args.company)
+    failures.equal("summary Template", info.get("Template"), "x64;1033" if x64 else "Intel;1033")
+    bits = "64-bit" if x64 else "32-bit"
+    failures.equal("summary Comments", info.get("Comments"),
+                   f"{args.name} {args.version} for Windows ({bits})")
+    word_count = int(info.get("Source", "0").split()[0])
+    failures.check(word_count & WORD_COUNT_NO_ELEVATION,
+                   f"summary word count {word_count} does not say 'no elevated privileges needed'")
+    failures.check(word_count & WORD_COUNT_COMPRESSED, f"summary word count {word_count}: not compressed")
+
+    props = properties(args, msi)
+    failures.equal("ProductName", props.get("ProductName"), args.name)
+    failures.equal("Manufacturer", props.get("Manufacturer"), args.company)
+    failures.equal("ProductVersion", props.get("ProductVersion"), args.version)
+    failures.equal("UpgradeCode", props.get("UpgradeCode"), "{" + args.upgrade_code + "}")
+    failures.check(re.fullmatch(r"\{[0-9A-F-]{36}\}", props.get("ProductCode", "")),
+                   f"ProductCode {props.get('ProductCode')!r} is no GUID")
+    failures.equal("ARPURLINFOABOUT", props.get("ARPURLINFOABOUT"), args.homepage)
+    # Absent ALLUSERS: a per-user installation (1 or 2 could make it per machine).
+    failures.check("ALLUSERS" not in props, f"ALLUSERS is set: {props.get('ALLUSERS')!r}")
+
+    icons = {row["Name"] for row in table(args, msi, "Icon")}
+    failures.check(props.get("ARPPRODUCTICON") in icons,
+                   f"ARPPRODUCTICON {props.get('ARPPRODUCTICON')!r} is not in the Icon table {icons}")
+    extracted = run([args.msiinfo, "extract", msi, "Icon.qx917calc.ico"], text=False)
+    with open(args.icon, "rb") as f:
+        failures.equal("the packaged icon is the application icon", extracted.stdout == f.read(), True)
+
+    shortcuts = table(args, msi, "Shortcut")
+    failures.equal("Shortcut rows", [(s["Name"], s["Directory_"], s["Target"], s["Icon_"], s["WkDir"])
+                                     for s in shortcuts],
+                   [(args.name, "ProgramMenuFolder", "[INSTALLDIR]qx917calc.exe", "qx917calc.ico",
+                     "INSTALLDIR")])
+
+    files = table(args, msi, "File")
+    failures.equal("files", sorted(f["FileName"] for f in files), FILES)
+
+    # Nothing that needs administrator rights: every component in the user's own folders, every
+    # registry value in HKCU, no custom actions, services or machine-wide registrations.
+    directories = {row["Directory"]: row for row in table(args, msi, "Directory")}
+    for component in table(args, msi, "Component"):
+        root = directory_root(directories, component["Directory_"])
+        failures.check(root in USER_FOLDERS,
+                       f"component {component['Component']} installs under {root}, not the user's folders")
+        failures.check(component["KeyPath"].startswith("reg"),
+                       f"component {component['Component']}: a per-user component's key path is an HKCU value")
+        failures.equal(f"component {component['Component']} 64-bit flag",
+                       bool(int(component["Attributes"]) & 256), x64)
+    for shortcut in shortcuts:
+        failures.check(directory_root(directories, shortcut["Directory_"]) in USER_FOLDERS,
+                       f"shortcut in {shortcut['Directory_']}")
+    registry = table(args, msi, "Registry")
+    failures.check(registry, "no registry key paths")
+    for row in registry:
+        failures.equal(f"registry {row['Key']}\\{row['Name']} root", row["Root"], HKCU_ROOT)
+    for name in MACHINE_TABLES:
+        failures.equal(f"rows in {name}", table(args, msi, name), [])
+
+    upgrade = sorted((row["VersionMin"], row["VersionMax"], row["Attributes"], row["ActionProperty"])
+                     for row in table(args, msi, "Upgrade")
+                     if row["UpgradeCode"] == "{" + args.upgrade_code + "}")
+    major, minor, build = args.version.split(".")
+    following = f"{major}.{minor}.{int(build) + 1}"
+    failures.equal("Upgrade rows", upgrade, sorted([
+        ("", args.version, "1", "WIX_UPGRADE_DETECTED"),                  # older: replaced
+        (args.version, "", "2", "WIX_DOWNGRADE_DETECTED"),                # newer: refuses
+        (args.version, following, "256", "QX917_OTHER_PLATFORM_FOUND"),   # same, other processor
+    ]))
+    failures.finish(f"{os.path.basename(args.work_dir)}: tables of the {bits} package")
+
+
+# ---- msiexec under Wine ----
+
+class Wine:
+    def __init__(self, args):
+        self.wine_run = args.wine_run
+        self.env = dict(os.environ)
+        # No Linux menu entries for the Start-menu shortcut (winemenubuilder writes into $HOME).
+        self.env["WINEDLLOVERRIDES"] = "mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+
+    def run(self, *cmd):
+        return run([self.wine_run, *cmd], env=self.env)
+
+    def unix_path(self, windows_path):
+        result = self.run("winepath", "-u", windows_path)
+        if result.returncode != 0:
+            sys.exit(f"winepath -u {windows_path} failed: {result.stderr}")
+        return result.stdout.strip()
+
+    def folder(self, variable):
+        result = self.run("cmd", "/c", "echo", f"%{variable}%")
+        return result.stdout.strip()
+
+    def msiexec(self, *args):
+        return self.run("msiexec", *args, "/qn").returncode
+
+    def reg_tree(self, key, recursive=True):
+        """{key path: {value name: data}} of a key and (recursive) every key below it; {} when it
+        does not exist. Root names come back in full (HKEY_CURRENT_USER\\...)."""
+        result = self.run("reg", "query", key, *(["/s"] if recursive else []))
+        if result.returncode != 0:
+            return {}
+        tree = {}
+        current = None
+        for line in result.stdout.splitlines():
+            if line.startswith("HKEY_"):
+                current = tree.setdefault(line.strip(), {})
+                continue
+            match = re.match(r"^    (.*?)    (REG_\w+)    ?(.*)$", line)
+            if match and current is not None:
+                current[match.group(1)] = match.group(3)
+        return tree
+
+    def reg_values(self, key):
+        """{name: data} of one key, None when it does not exist."""
+        tree = self.reg_tree(key, recursive=False)
+        return next(iter(tree.values())) if tree else None
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def flip_guid_digits(digits):
+    """Windows Installer's registry keys name a GUID by its 32 digits with the first three groups
+    reversed and each later pair swapped; doing it twice gives the digits back."""
+    pairs = digits[16:]
+    return (digits[7::-1] + digits[11:7:-1] + digits[15:11:-1] +
+            "".join(pairs[i + 1] + pairs[i] for i in range(0, len(pairs), 2)))
+
+
+def packed_guid(guid):
+    return flip_guid_digits(guid.strip("{}").replace("-", ""))
+
+
+def unpacked_guid(packed):
+    d = flip_guid_digits(packed)
+    return "{%s-%s-%s-%s-%s}" % (d[0:8], d[8:12], d[12:16], d[16:20], d[20:32])
+
+
+def read_lnk(path):
+    """Target, working directory and icon location of a shell link (MS-SHLLINK)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    flags = struct.unpack_from("<I", data, 20)[0]
+    has_id_list, has_link_info, is_unicode = flags & 1, flags & 2, flags & 0x80
+    offset = 76
+    if has_id_list:
+        offset += 2 + struct.unpack_from("<H", data, offset)[0]
+    target = None
+    if has_link_info:
+        size, _, _, _, local_base_offset = struct.unpack_from("<5I", data, offset)
+        end = data.index(b"\0", offset + local_base_offset)
+        target = data[offset + local_base_offset:end].decode("cp1252")
+        offset += size
+    strings = []
+    # Name, relative path, working directory, arguments, icon location: each when its flag is set.
+    for bit in (0x4, 0x8, 0x10, 0x20, 0x40):
+        if flags & bit:
+            count = struct.unpack_from("<H", data, offset)[0]
+            offset += 2
+            width = 2 if is_unicode else 1
+            text = data[offset:offset + count * width].decode("utf-16-le" if is_unicode else "cp1252")
+            offset += count * width
+            # Wine counts a terminating NUL.
+            strings.append((bit, text.rstrip("\0")))
+        else:
+            strings.append((bit, None))
+    named = dict(strings)
+    return {"target": target, "working_dir": named[0x10], "icon": named[0x40]}
+
+
+class Install:
+    def __init__(self, args, wine, failures):
+        self.args = args
+        self.wine = wine
+        self.failures = failures
+        local = wine.folder("LOCALAPPDATA")
+        roaming = wine.folder("APPDATA")
+        self.install_dir_windows = f"{local}\\Programs\\{args.name}"
+        self.user_programs = wine.unix_path(f"{local}\\Programs")
+        self.install_dir = wine.unix_path(self.install_dir_windows)
+        self.shortcut = wine.unix_path(
+            f"{roaming}\\Microsoft\\Windows\\Start Menu\\Programs\\{args.name}.lnk")
+
+    def entries(self):
+        """{key: values} of every installed-programs entry named like ours."""
+        found = {}
+        for root in UNINSTALL_KEYS:
+            for key, values in self.wine.reg_tree(root).items():
+                if values.get("DisplayName") == self.args.name:
+                    found[key] = values
+        return found
+
+    def registered_products(self):
+        """The ProductCodes Windows Installer keeps for our product name or UpgradeCode, per
+        user or per machine."""
+        codes = set()
+        for key in ("HKCU\\Software\\Microsoft\\Installer\\Products",
+                    "HKLM\\Software\\Classes\\Installer\\Products"):
+            for path, values in self.wine.reg_tree(key).items():
+                if values.get("ProductName") == self.args.name:
+                    codes.add(unpacked_guid(path.rsplit("\\", 1)[1]))
+        packed = packed_guid(self.args.upgrade_code)
+        for key in (f"HKCU\\Software\\Microsoft\\Installer\\UpgradeCodes\\{packed}",
+                    f"HKLM\\Software\\Classes\\Installer\\UpgradeCodes\\{packed}"):
+            codes.update(unpacked_guid(p) for p in (self.wine.reg_values(key) or {}))
+        return sorted(codes)
+
+    def remove_leftovers(self):
+        """A run that broke off may have left products installed in this prefix."""
+        codes = set(self.registered_products())
+        codes.update(key.rsplit("\\", 1)[1] for key in self.entries())
+        for code in sorted(codes):
+            print(f"removing {code}, left installed by an earlier run")
+            self.wine.msiexec("/x", code)
+
+    def expect_installed(self, step, msi):
+        f = self.failures
+        props = properties(self.args, msi)
+        code, version = props["ProductCode"], props["ProductVersion"]
+        for name in FILES:
+            f.check(os.path.isfile(os.path.join(self.install_dir, name)),
+                    f"{step}: {name} is not in {self.install_dir}")
+        if f.check(os.path.isfile(self.shortcut), f"{step}: no shortcut {self.shortcut}"):
+            link = read_lnk(self.shortcut)
+            f.equal(f"{step}: shortcut target", link["target"],
+                    f"{self.install_dir_windows}\\qx917calc.exe")
+            f.equal(f"{step}: shortcut working directory", link["working_dir"].rstrip("\\"),
+                    self.install_dir_windows)
+            if f.check(link["icon"], f"{step}: the shortcut has no icon"):
+                self.expect_icon(f"{step}: shortcut icon", link["icon"])
+        entries = self.entries()
+        if f.equal(f"{step}: installed-programs entries", [k.rsplit("\\", 1)[1] for k in entries],
+                   [code]):
+            values = next(iter(entries.values()))
+            f.equal(f"{step}: DisplayVersion", values.get("DisplayVersion"), version)
+            f.equal(f"{step}: Publisher", values.get("Publisher"), self.args.company)
+        # Registered for this user only, with the icon the list shows.
+        packed = packed_guid(code)
+        product = self.wine.reg_values(f"HKCU\\Software\\Microsoft\\Installer\\Products\\{packed}")
+        if f.check(product is not None, f"{step}: {code} is not registered for the user"):
+            f.equal(f"{step}: registered ProductName", product.get("ProductName"), self.args.name)
+            if f.check(product.get("ProductIcon"), f"{step}: no ProductIcon"):
+                self.expect_icon(f"{step}: ProductIcon", product["ProductIcon"])
+        f.equal(f"{step}: registered per machine",
+                self.wine.reg_values(f"HKLM\\Software\\Classes\\Installer\\Products\\{packed}"), None)
+
+    def expect_icon(self, what, windows_icon_path):
+        path = self.wine.unix_path(windows_icon_path)
+        if self.failures.check(os.path.isfile(path), f"{what}: {windows_icon_path} does not exist"):
+            with open(path, "rb") as a, open(self.args.icon, "rb") as b:
+                self.failures.check(a.read() == b.read(), f"{what}: {path} is not the application icon")
+
+    def expect_program_runs(self, step):
+        result = self.wine.run(os.path.join(self.install_dir, "qx917.exe"), "1000", "0", "0")
+        self.failures.equal(f"{step}: installed qx917.exe 1000 0 0",
+                            (result.returncode, result.stdout), (0, REPORT_1000))
+
+    def expect_removed(self, step, had_user_programs):
+        f = self.failures
+        f.check(not os.path.exists(self.install_dir), f"{step}: {self.install_dir} is still there")
+        if not had_user_programs:
+            f.check(not os.path.exists(self.user_programs),
+                    f"{step}: {self.user_programs}, made by the installation, is still there")
+        f.check(not os.path.exists(self.shortcut), f"{step}: {self.shortcut} is still there")
+        f.equal(f"{step}: installed-programs entries", list(self.entries()), [])
+        f.equal(f"{step}: registered products", self.registered_products(), [])
+        f.equal(f"{step}: our registry key",
+                self.wine.reg_values(f"HKCU\\Software\\{self.args.company}\\{self.args.name}"), None)
+
+
+def check_install(args):
+    failures = Failures()
+    x64 = args.platform == "win64"
+    major, minor, build = args.version.split(".")
+    higher = f"{major}.{minor}.{int(build) + 1}"
+    first = make_msi(args, "install-first")
+    second = make_msi(args, "install-higher", version=higher)
+    codes = [properties(args, m)["ProductCode"] for m in (first, second)]
+    failures.check(codes[0] != codes[1], f"{args.version} and {higher} share ProductCode {codes[0]}")
+
+    wine = Wine(args)
+    install = Install(args, wine, failures)
+    install.remove_leftovers()
+    had_user_programs = os.path.isdir(install.user_programs)
+    try:
+        if not failures.equal("msiexec /i (first)", wine.msiexec("/i", windows_path(first)), 0):
+            failures.finish("install")
+        install.expect_installed("installed", first)
+        install.expect_program_runs("installed")
+
+        failures.equal("msiexec /i (higher version)", wine.msiexec("/i", windows_path(second)), 0)
+        install.expect_installed(f"upgraded to {higher}", second)
+        install.expect_program_runs(f"upgraded to {higher}")
+
+        failures.check(wine.msiexec("/i", windows_path(first)) != 0,
+                       f"{args.version} installed over {higher}")
+        install.expect_installed(f"{args.version} refused over {higher}", second)
+
+        last = second
+        if x64:
+            # Both processors' packages share the folder: the same version of the other replaces.
+            other = make_msi(args, "install-other-platform", version=higher, arch="x86")
+            failures.equal("msiexec /i (32-bit package)", wine.msiexec("/i", windows_path(other)), 0)
+            install.expect_installed("32-bit package over the 64-bit one", other)
+            last = other
+
+        failures.equal("msiexec /x", wine.msiexec("/x", windows_path(last)), 0)
+        install.expect_removed("uninstalled", had_user_programs)
+    finally:
+        install.remove_leftovers()
+    failures.finish(f"{os.path.basename(args.work_dir)}: msiexec cycle of the {'64' if x64 else '32'}-bit package")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=["tables", "install"])
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--make-msi", required=True, help="app/windows/make_msi.cmake")
+    parser.add_argument("--settings", required=True, help="the build's msi-settings.cmake")
+    parser.add_argument("--work-dir", required=True)
+    parser.add_argument("--msiinfo", required=True)
+    parser.add_argument("--wine-run", help="the build's wine-run (install)")
+    parser.add_argument("--platform", required=True, choices=["win32", "win64"])
+    parser.add_argument("--icon", required=True, help="the application icon (.ico)")
+    parser.add_argument("--name", required=True)
+    parser.add_argument("--company", required=True)
+    parser.add_argument("--description", required=True)
+    parser.add_argument("--homepage", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--upgrade-code", required=True)
+    args = parser.parse_args()
+    if not args.msiinfo or args.msiinfo.endswith("NOTFOUND"):
+        sys.exit("msiinfo is missing: install the Debian package msitools")
+    shutil.rmtree(args.work_dir, ignore_errors=True)
+    os.makedirs(args.work_dir)
+    if args.mode == "tables":
+        check_tables(args)
+    else:
+        check_install(args)
+
+
+if __name__ == "__main__":
+    main()
