@@ -97,4 +97,5 @@ get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${output_dir}")
 run("wixl" "${MSI_WIXL}" --arch "${MSI_ARCH}" -o "${OUTPUT}.part" qx917calc.wxs)
 file(RENAME "${OUTPUT}.part" "${OUTPUT}")
-message(STATUS "${OUTPUT}: ${MSI_PRODUCT_NAME} ${MSI_VERSION} (${MSI_ARCH}), ProductCode {${MSI_PRODUCT_CODE}}")
+message(STATUS "${OUTPUT}: ${MSI_PRODUCT_NAME} ${MSI_VERSION} (${MSI_ARCH}), "
+  "ProductCode {${MSI_PRODUCT_CODE}}")

@@ -122,7 +122,8 @@ def check_tables(args):
     word_count = int(info.get("Source", "0").split()[0])
     failures.check(word_count & WORD_COUNT_NO_ELEVATION,
                    f"summary word count {word_count} does not say 'no elevated privileges needed'")
-    failures.check(word_count & WORD_COUNT_COMPRESSED, f"summary word count {word_count}: not compressed")
+    failures.check(word_count & WORD_COUNT_COMPRESSED,
+                   f"summary word count {word_count}: not compressed")
 
     props = properties(args, msi)
     failures.equal("ProductName", props.get("ProductName"), args.name)
@@ -137,14 +138,15 @@ def check_tables(args):
 
     icons = {row["Name"] for row in table(args, msi, "Icon")}
     failures.check(props.get("ARPPRODUCTICON") in icons,
-                   f"ARPPRODUCTICON {props.get('ARPPRODUCTICON')!r} is not in the Icon table {icons}")
+                   f"ARPPRODUCTICON {props.get('ARPPRODUCTICON')!r} is not in the Icon table")
     extracted = run([args.msiinfo, "extract", msi, "Icon.qx917calc.ico"], text=False)
     with open(args.icon, "rb") as f:
-        failures.equal("the packaged icon is the application icon", extracted.stdout == f.read(), True)
+        failures.check(extracted.stdout == f.read(), "the packaged icon is not the app's icon")
 
     shortcuts = table(args, msi, "Shortcut")
-    failures.equal("Shortcut rows", [(s["Name"], s["Directory_"], s["Target"], s["Icon_"], s["WkDir"])
-                                     for s in shortcuts],
+    failures.equal("Shortcut rows",
+                   [(s["Name"], s["Directory_"], s["Target"], s["Icon_"], s["WkDir"])
+                    for s in shortcuts],
                    [(args.name, "ProgramMenuFolder", "[INSTALLDIR]qx917calc.exe", "qx917calc.ico",
                      "INSTALLDIR")])
 
@@ -154,27 +156,29 @@ def check_tables(args):
     # Nothing that needs administrator rights: every component in the user's own folders, every
     # registry value in HKCU, no custom actions, services or machine-wide registrations.
     directories = {row["Directory"]: row for row in table(args, msi, "Directory")}
+    registry = table(args, msi, "Registry")
     for component in table(args, msi, "Component"):
         root = directory_root(directories, component["Directory_"])
-        failures.check(root in USER_FOLDERS,
-                       f"component {component['Component']} installs under {root}, not the user's folders")
-        failures.check(component["KeyPath"].startswith("reg"),
-                       f"component {component['Component']}: a per-user component's key path is an HKCU value")
-        failures.equal(f"component {component['Component']} 64-bit flag",
-                       bool(int(component["Attributes"]) & 256), x64)
+        name = component["Component"]
+        failures.check(root in USER_FOLDERS, f"component {name} installs under {root}")
+        # A per-user component's key path is an HKCU value, not a file.
+        failures.check(component["KeyPath"] in {row["Registry"] for row in registry},
+                       f"component {name}: key path {component['KeyPath']} is no registry value")
+        failures.equal(f"component {name} 64-bit flag", bool(int(component["Attributes"]) & 256),
+                       x64)
     for shortcut in shortcuts:
         failures.check(directory_root(directories, shortcut["Directory_"]) in USER_FOLDERS,
                        f"shortcut in {shortcut['Directory_']}")
-    registry = table(args, msi, "Registry")
     failures.check(registry, "no registry key paths")
     for row in registry:
         failures.equal(f"registry {row['Key']}\\{row['Name']} root", row["Root"], HKCU_ROOT)
     for name in MACHINE_TABLES:
         failures.equal(f"rows in {name}", table(args, msi, name), [])
 
-    upgrade = sorted((row["VersionMin"], row["VersionMax"], row["Attributes"], row["ActionProperty"])
-                     for row in table(args, msi, "Upgrade")
-                     if row["UpgradeCode"] == "{" + args.upgrade_code + "}")
+    upgrade = sorted(
+        (row["VersionMin"], row["VersionMax"], row["Attributes"], row["ActionProperty"])
+        for row in table(args, msi, "Upgrade")
+        if row["UpgradeCode"] == "{" + args.upgrade_code + "}")
     major, minor, build = args.version.split(".")
     following = f"{major}.{minor}.{int(build) + 1}"
     failures.equal("Upgrade rows", upgrade, sorted([
@@ -182,6 +186,15 @@ def check_tables(args):
         (args.version, "", "2", "WIX_DOWNGRADE_DETECTED"),                # newer: refuses
         (args.version, following, "256", "QX917_OTHER_PLATFORM_FOUND"),   # same, other processor
     ]))
+
+    # The UpgradeCode stays, the ProductCode is new for each version and each processor.
+    codes = {(args.version, None): props.get("ProductCode")}
+    for version, arch in ((following, None), (args.version, "x86" if x64 else "x64")):
+        other = properties(args, make_msi(args, f"tables-{version}-{arch}", version, arch))
+        failures.equal(f"UpgradeCode of {version} {arch}", other.get("UpgradeCode"),
+                       props.get("UpgradeCode"))
+        codes[(version, arch)] = other.get("ProductCode")
+    failures.equal("distinct ProductCodes", len(set(codes.values())), len(codes))
     failures.finish(f"{os.path.basename(args.work_dir)}: tables of the {bits} package")
 
 
@@ -276,7 +289,8 @@ def read_lnk(path):
             count = struct.unpack_from("<H", data, offset)[0]
             offset += 2
             width = 2 if is_unicode else 1
-            text = data[offset:offset + count * width].decode("utf-16-le" if is_unicode else "cp1252")
+            encoding = "utf-16-le" if is_unicode else "cp1252"
+            text = data[offset:offset + count * width].decode(encoding)
             offset += count * width
             # Wine counts a terminating NUL.
             strings.append((bit, text.rstrip("\0")))
@@ -359,14 +373,15 @@ class Install:
             f.equal(f"{step}: registered ProductName", product.get("ProductName"), self.args.name)
             if f.check(product.get("ProductIcon"), f"{step}: no ProductIcon"):
                 self.expect_icon(f"{step}: ProductIcon", product["ProductIcon"])
-        f.equal(f"{step}: registered per machine",
-                self.wine.reg_values(f"HKLM\\Software\\Classes\\Installer\\Products\\{packed}"), None)
+        machine = self.wine.reg_values(f"HKLM\\Software\\Classes\\Installer\\Products\\{packed}")
+        f.equal(f"{step}: registered per machine", machine, None)
 
     def expect_icon(self, what, windows_icon_path):
         path = self.wine.unix_path(windows_icon_path)
         if self.failures.check(os.path.isfile(path), f"{what}: {windows_icon_path} does not exist"):
             with open(path, "rb") as a, open(self.args.icon, "rb") as b:
-                self.failures.check(a.read() == b.read(), f"{what}: {path} is not the application icon")
+                self.failures.check(a.read() == b.read(),
+                                    f"{what}: {path} is not the application icon")
 
     def expect_program_runs(self, step):
         result = self.wine.run(os.path.join(self.install_dir, "qx917.exe"), "1000", "0", "0")
@@ -382,8 +397,8 @@ class Install:
         f.check(not os.path.exists(self.shortcut), f"{step}: {self.shortcut} is still there")
         f.equal(f"{step}: installed-programs entries", list(self.entries()), [])
         f.equal(f"{step}: registered products", self.registered_products(), [])
-        f.equal(f"{step}: our registry key",
-                self.wine.reg_values(f"HKCU\\Software\\{self.args.company}\\{self.args.name}"), None)
+        ours = self.wine.reg_values(f"HKCU\\Software\\{self.args.company}\\{self.args.name}")
+        f.equal(f"{step}: our registry key", ours, None)
 
 
 def check_install(args):
@@ -393,8 +408,6 @@ def check_install(args):
     higher = f"{major}.{minor}.{int(build) + 1}"
     first = make_msi(args, "install-first")
     second = make_msi(args, "install-higher", version=higher)
-    codes = [properties(args, m)["ProductCode"] for m in (first, second)]
-    failures.check(codes[0] != codes[1], f"{args.version} and {higher} share ProductCode {codes[0]}")
 
     wine = Wine(args)
     install = Install(args, wine, failures)
@@ -418,7 +431,8 @@ def check_install(args):
         if x64:
             # Both processors' packages share the folder: the same version of the other replaces.
             other = make_msi(args, "install-other-platform", version=higher, arch="x86")
-            failures.equal("msiexec /i (32-bit package)", wine.msiexec("/i", windows_path(other)), 0)
+            failures.equal("msiexec /i (32-bit package)",
+                           wine.msiexec("/i", windows_path(other)), 0)
             install.expect_installed("32-bit package over the 64-bit one", other)
             last = other
 
@@ -426,7 +440,8 @@ def check_install(args):
         install.expect_removed("uninstalled", had_user_programs)
     finally:
         install.remove_leftovers()
-    failures.finish(f"{os.path.basename(args.work_dir)}: msiexec cycle of the {'64' if x64 else '32'}-bit package")
+    bits = "64-bit" if x64 else "32-bit"
+    failures.finish(f"{os.path.basename(args.work_dir)}: msiexec cycle of the {bits} package")
 
 
 def main():
