@@ -24,7 +24,10 @@ UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 UNINSTALL_KEYS = ["HKCU\\" + UNINSTALL, "HKLM\\" + UNINSTALL,
                   "HKLM\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"]
 REPORT_1000 = "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n"
-FILES = ["README.txt", "qx917.exe", "qx917calc.exe"]
+# Below the installation folder: what the install rules install.
+FILES = sorted(["README.txt", "qx917.exe", "qx917calc.exe", "include/qx917/pmulpdiv.h",
+                "share/cmake/qx917/qx917Config.cmake", "share/cmake/qx917/qx917ConfigVersion.cmake",
+                "share/cmake/qx917/qx917Targets.cmake"])
 
 # Summary information word count: 2 = compressed files, 8 = no elevated privileges needed.
 WORD_COUNT_COMPRESSED = 2
@@ -62,7 +65,7 @@ def run(cmd, text=True, **kwargs):
 
 
 def make_msi(args, name, version=None, arch=None):
-    """Builds the package into WORK_DIR/name/ and returns its path."""
+    """Builds the package into WORK_DIR/name/; returns its path and the staged install tree."""
     work = os.path.join(args.work_dir, name)
     output = os.path.join(work, "out", "qx917calc.msi")
     cmd = [args.cmake, f"-DSETTINGS={args.settings}", f"-DOUTPUT={output}",
@@ -74,7 +77,7 @@ def make_msi(args, name, version=None, arch=None):
     result = run(cmd + ["-P", args.make_msi])
     if result.returncode != 0:
         sys.exit(f"make_msi.cmake ({name}) failed:\n{result.stdout}{result.stderr}")
-    return output
+    return output, os.path.join(work, "build", "stage")
 
 
 # ---- msiinfo ----
@@ -100,6 +103,16 @@ def properties(args, msi):
     return {row["Property"]: row["Value"] for row in table(args, msi, "Property")}
 
 
+def directory_path(directories, directory, top):
+    """The path of a directory below `top`, from the Directory table's names ("short|long")."""
+    parts = []
+    while directory != top:
+        row = directories[directory]
+        parts.insert(0, row["DefaultDir"].split("|")[-1])
+        directory = row["Directory_Parent"]
+    return "/".join(parts)
+
+
 def directory_root(directories, directory):
     """The standard folder a directory lies under (TARGETDIR's child)."""
     while directories.get(directory, {}).get("Directory_Parent") not in (None, "", "TARGETDIR"):
@@ -109,7 +122,7 @@ def directory_root(directories, directory):
 
 def check_tables(args):
     failures = Failures()
-    msi = make_msi(args, "tables")
+    msi, _ = make_msi(args, "tables")
     x64 = args.platform == "win64"
 
     info = summary(args, msi)
@@ -150,14 +163,22 @@ def check_tables(args):
                    [(args.name, "ProgramMenuFolder", "[INSTALLDIR]qx917calc.exe", "qx917calc.ico",
                      "INSTALLDIR")])
 
-    files = table(args, msi, "File")
-    failures.equal("files", sorted(f["FileName"] for f in files), FILES)
+    directories = {row["Directory"]: row for row in table(args, msi, "Directory")}
+    components = {row["Component"]: row for row in table(args, msi, "Component")}
+    failures.equal("directory of the installation",
+                   directory_path(directories, "INSTALLDIR", "LocalAppDataFolder"),
+                   f"Programs/{args.name}")
+    files = []
+    for row in table(args, msi, "File"):
+        directory = components[row["Component_"]]["Directory_"]
+        folder = directory_path(directories, directory, "INSTALLDIR")
+        files.append(f"{folder}/{row['FileName']}" if folder else row["FileName"])
+    failures.equal("files below the installation folder", sorted(files), FILES)
 
     # Nothing that needs administrator rights: every component in the user's own folders, every
     # registry value in HKCU, no custom actions, services or machine-wide registrations.
-    directories = {row["Directory"]: row for row in table(args, msi, "Directory")}
     registry = table(args, msi, "Registry")
-    for component in table(args, msi, "Component"):
+    for component in components.values():
         root = directory_root(directories, component["Directory_"])
         name = component["Component"]
         failures.check(root in USER_FOLDERS, f"component {name} installs under {root}")
@@ -190,7 +211,7 @@ def check_tables(args):
     # The UpgradeCode stays, the ProductCode is new for each version and each processor.
     codes = {(args.version, None): props.get("ProductCode")}
     for version, arch in ((following, None), (args.version, "x86" if x64 else "x64")):
-        other = properties(args, make_msi(args, f"tables-{version}-{arch}", version, arch))
+        other = properties(args, make_msi(args, f"tables-{version}-{arch}", version, arch)[0])
         failures.equal(f"UpgradeCode of {version} {arch}", other.get("UpgradeCode"),
                        props.get("UpgradeCode"))
         codes[(version, arch)] = other.get("ProductCode")
@@ -345,13 +366,19 @@ class Install:
             print(f"removing {code}, left installed by an earlier run")
             self.wine.msiexec("/x", code)
 
-    def expect_installed(self, step, msi):
+    def expect_installed(self, step, package):
+        """`package`: the installed MSI and the install tree it was built from."""
         f = self.failures
+        msi, stage = package
         props = properties(self.args, msi)
         code, version = props["ProductCode"], props["ProductVersion"]
-        for name in FILES:
-            f.check(os.path.isfile(os.path.join(self.install_dir, name)),
-                    f"{step}: {name} is not in {self.install_dir}")
+        installed = sorted(os.path.relpath(os.path.join(d, name), self.install_dir)
+                           for d, _, names in os.walk(self.install_dir) for name in names)
+        if f.equal(f"{step}: files in {self.install_dir}", installed, FILES):
+            for name in FILES:
+                with open(os.path.join(self.install_dir, name), "rb") as a, \
+                        open(os.path.join(stage, name), "rb") as b:
+                    f.check(a.read() == b.read(), f"{step}: {name} differs from the build's")
         if f.check(os.path.isfile(self.shortcut), f"{step}: no shortcut {self.shortcut}"):
             link = read_lnk(self.shortcut)
             f.equal(f"{step}: shortcut target", link["target"],
@@ -414,16 +441,17 @@ def check_install(args):
     install.remove_leftovers()
     had_user_programs = os.path.isdir(install.user_programs)
     try:
-        if not failures.equal("msiexec /i (first)", wine.msiexec("/i", windows_path(first)), 0):
+        if not failures.equal("msiexec /i (first)", wine.msiexec("/i", windows_path(first[0])), 0):
             failures.finish("install")
         install.expect_installed("installed", first)
         install.expect_program_runs("installed")
 
-        failures.equal("msiexec /i (higher version)", wine.msiexec("/i", windows_path(second)), 0)
+        failures.equal("msiexec /i (higher version)",
+                       wine.msiexec("/i", windows_path(second[0])), 0)
         install.expect_installed(f"upgraded to {higher}", second)
         install.expect_program_runs(f"upgraded to {higher}")
 
-        failures.check(wine.msiexec("/i", windows_path(first)) != 0,
+        failures.check(wine.msiexec("/i", windows_path(first[0])) != 0,
                        f"{args.version} installed over {higher}")
         install.expect_installed(f"{args.version} refused over {higher}", second)
 
@@ -432,11 +460,11 @@ def check_install(args):
             # Both processors' packages share the folder: the same version of the other replaces.
             other = make_msi(args, "install-other-platform", version=higher, arch="x86")
             failures.equal("msiexec /i (32-bit package)",
-                           wine.msiexec("/i", windows_path(other)), 0)
+                           wine.msiexec("/i", windows_path(other[0])), 0)
             install.expect_installed("32-bit package over the 64-bit one", other)
             last = other
 
-        failures.equal("msiexec /x", wine.msiexec("/x", windows_path(last)), 0)
+        failures.equal("msiexec /x", wine.msiexec("/x", windows_path(last[0])), 0)
         install.expect_removed("uninstalled", had_user_programs)
     finally:
         install.remove_leftovers()
