@@ -2,9 +2,11 @@
 
 namespace qx917 {
 
-EOverflow::EOverflow() : EMathError("Gleitkommaüberlauf") {}
-EInvalidOp::EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
-EZeroDivide::EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+EOverflow::EOverflow() : EMathError(TMathErrorKind::kOverflow, "Gleitkommaüberlauf") {}
+EInvalidOp::EInvalidOp()
+    : EMathError(TMathErrorKind::kInvalidOp, "Ungültige Gleitkommaoperation") {}
+EZeroDivide::EZeroDivide()
+    : EMathError(TMathErrorKind::kZeroDivide, "Gleitkommadivision durch Null") {}
 
 std::string ErrorDisplayText(std::string_view message) {
   std::string text(message);

@@ -7,11 +7,19 @@
 
 namespace qx917 {
 
+enum class TMathErrorKind { kOverflow, kInvalidOp, kZeroDivide };
+
 // Common base of the three arithmetic errors; what() is the message without a final ".",
-// in UTF-8 (the window appends the "." when it shows one).
+// in UTF-8 (the window appends the "." when it shows one). Kind() tells the three apart.
 class EMathError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  TMathErrorKind Kind() const noexcept { return kind_; }
+
+ protected:
+  EMathError(TMathErrorKind kind, const char* message) : std::runtime_error(message), kind_(kind) {}
+
+ private:
+  TMathErrorKind kind_;
 };
 
 // Floating-point overflow: what() == "Gleitkommaüberlauf".

@@ -25,11 +25,6 @@ constexpr int kDoubleMinExponent = -1074;
 // x = 2^(i+3) * PIdeal must fit a signed 64-bit integer for i = 13: |PIdeal| < 2^47.
 constexpr double kTruncationLimit = 0x1p47;
 
-constexpr int kFirstDivider = 0;
-constexpr int kLastDivider = 13;
-constexpr std::int64_t kMinMultiplier = 128;
-constexpr std::int64_t kMaxMultiplier = 255;
-
 std::uint32_t Magnitude(std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
   return value < 0 ? 0u - bits : bits;
@@ -59,22 +54,22 @@ double ScaleToDouble(bool negative, std::uint32_t magnitude, int exponent) {
 
 }  // namespace
 
-TPMulPDivResult CalcPMulPDiv(std::int32_t AMax, std::int32_t Pulsdiv, std::int32_t Rampdiv) {
+TPIdealOutcome CalcPIdeal(std::int32_t AMax, std::int32_t Pulsdiv, std::int32_t Rampdiv) noexcept {
   // Two's-complement wrap, done in unsigned arithmetic; the conversion back is modular in C++20.
   const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(Rampdiv) -
                                            static_cast<std::uint32_t>(Pulsdiv));
   const std::int64_t wideN = n;
 
-  if (wideN >= kLogarithmPathMin) throw EOverflow();
-  if (wideN >= kExtendedPowerLimit || (wideN <= -kExtendedPowerLimit && wideN > -kLogarithmPathMin)) {
-    throw EOverflow();
+  if (wideN >= kLogarithmPathMin) return {TSearchFailure::kPowerByLogarithms, 0.0};
+  if (wideN >= kExtendedPowerLimit ||
+      (wideN <= -kExtendedPowerLimit && wideN > -kLogarithmPathMin)) {
+    return {TSearchFailure::kPowerBySquaring, 0.0};
   }
   if (wideN <= -kLogarithmPathMin) {
     // scale underflowed to zero.
-    if (AMax != 0) throw EZeroDivide();
-    throw EInvalidOp();
+    return {AMax != 0 ? TSearchFailure::kZeroScale : TSearchFailure::kZeroScaleZeroAMax, 0.0};
   }
-  if (wideN >= kScaleOverflowMin) throw EOverflow();
+  if (wideN >= kScaleOverflowMin) return {TSearchFailure::kScaleOverflow, 0.0};
 
   // PIdeal = AMax * 2^exponent. The quotient is exact in the extended format, so storing it as a
   // double is the only rounding.
@@ -82,25 +77,57 @@ TPMulPDivResult CalcPMulPDiv(std::int32_t AMax, std::int32_t Pulsdiv, std::int32
   const std::uint32_t magnitude = Magnitude(AMax);
   if (magnitude != 0) {
     const int floorLog2 = static_cast<int>(std::bit_width(magnitude)) - 1;
-    if (floorLog2 + exponent >= kDoubleOverflowExponent) throw EOverflow();
+    if (floorLog2 + exponent >= kDoubleOverflowExponent) {
+      return {TSearchFailure::kPIdealOverflow, 0.0};
+    }
   }
   const double pideal = ScaleToDouble(AMax < 0, magnitude, exponent);
 
-  if (pideal >= kTruncationLimit || pideal < -kTruncationLimit) throw EInvalidOp();
+  if (pideal >= kTruncationLimit || pideal < -kTruncationLimit) {
+    return {TSearchFailure::kTruncation, pideal};
+  }
+  return {TSearchFailure::kNone, pideal};
+}
 
-  TPMulPDivResult result{static_cast<std::int32_t>(kMinMultiplier), kFirstDivider, pideal, -1.0};
-  for (int i = kFirstDivider; i <= kLastDivider; ++i) {
-    const double unit = static_cast<double>(std::int64_t{1} << (i + 3));
-    // Exact: a power-of-two multiple of a double that stays within 2^63.
-    const double x = unit * pideal;
-    // In range by the check above: -2^63 <= x < 2^63.
-    const auto m = static_cast<std::int64_t>(x);
-    // The whole 64-bit value is compared: keeping only its low 32 bits would turn a huge or
-    // very negative PIdeal into a false pair.
-    if (m < kMinMultiplier || m > kMaxMultiplier) continue;
-    result.PMul = static_cast<std::int32_t>(m);
+TSearchCandidate SearchCandidate(double PIdeal, int i) noexcept {
+  const double unit = static_cast<double>(std::int64_t{1} << (i + 3));
+  // Exact: a power-of-two multiple of a double that stays within 2^63.
+  const double x = unit * PIdeal;
+  // In range, as CalcPIdeal checked: -2^63 <= x < 2^63.
+  const auto m = static_cast<std::int64_t>(x);
+  // The whole 64-bit value is compared: keeping only its low 32 bits would turn a huge or
+  // very negative PIdeal into a false pair.
+  const TCandidateVerdict verdict = m < kPMulRange.Min   ? TCandidateVerdict::kBelowRange
+                                    : m > kPMulRange.Max ? TCandidateVerdict::kAboveRange
+                                                         : TCandidateVerdict::kPair;
+  return {i, x, m, verdict};
+}
+
+TPMulPDivResult CalcPMulPDiv(std::int32_t AMax, std::int32_t Pulsdiv, std::int32_t Rampdiv) {
+  const TPIdealOutcome pideal = CalcPIdeal(AMax, Pulsdiv, Rampdiv);
+  switch (pideal.Failure) {
+    case TSearchFailure::kNone:
+      break;
+    case TSearchFailure::kPowerByLogarithms:
+    case TSearchFailure::kPowerBySquaring:
+    case TSearchFailure::kScaleOverflow:
+    case TSearchFailure::kPIdealOverflow:
+      throw EOverflow();
+    case TSearchFailure::kZeroScale:
+      throw EZeroDivide();
+    case TSearchFailure::kZeroScaleZeroAMax:
+    case TSearchFailure::kTruncation:
+      throw EInvalidOp();
+  }
+
+  TPMulPDivResult result{kPMulRange.Min, kPDivRange.Min, pideal.PIdeal, -1.0};
+  for (int i = kPDivRange.Min; i <= kPDivRange.Max; ++i) {
+    const TSearchCandidate candidate = SearchCandidate(pideal.PIdeal, i);
+    if (candidate.Verdict != TCandidateVerdict::kPair) continue;
+    result.PMul = static_cast<std::int32_t>(candidate.M);
     result.PDiv = i;
-    result.PBest = static_cast<double>(m) / unit;
+    result.PBest =
+        static_cast<double>(candidate.M) / static_cast<double>(std::int64_t{1} << (i + 3));
   }
   return result;
 }

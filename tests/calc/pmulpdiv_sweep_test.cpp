@@ -84,6 +84,10 @@ class AgainstExtendedReference : public testing::Test {
       got = ReferenceError::InvalidOp;
     }
     ASSERT_EQ(got, expected.error) << amax << ' ' << pulsdiv << ' ' << rampdiv;
+    // The named condition refuses exactly what the search refuses.
+    const qx917::TPIdealOutcome pideal = qx917::CalcPIdeal(amax, pulsdiv, rampdiv);
+    ASSERT_EQ(pideal.Failure == qx917::TSearchFailure::kNone, got == ReferenceError::None)
+        << amax << ' ' << pulsdiv << ' ' << rampdiv;
     if (got != ReferenceError::None) return;
     ASSERT_EQ(result.PMul, expected.result.PMul) << amax << ' ' << pulsdiv << ' ' << rampdiv;
     ASSERT_EQ(result.PDiv, expected.result.PDiv);

@@ -11,6 +11,8 @@ namespace {
 
 using qx917::CalcPMulPDiv;
 using qx917::TPMulPDivResult;
+using qx917::TSearchFailure;
+using F = qx917::TSearchFailure;
 
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -27,7 +29,11 @@ class SearchResult : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(SearchResult, MatchesExactly) {
   const ResultCase& c = GetParam();
+  const qx917::TPIdealOutcome pideal = qx917::CalcPIdeal(c.amax, c.pulsdiv, c.rampdiv);
+  EXPECT_EQ(pideal.Failure, TSearchFailure::kNone);
+  EXPECT_EQ(pideal.PIdeal, c.expected.PIdeal);
   const TPMulPDivResult r = CalcPMulPDiv(c.amax, c.pulsdiv, c.rampdiv);
+  EXPECT_EQ(qx917::HasPair(r), r.PBest != -1.0);
   EXPECT_EQ(r.PMul, c.expected.PMul);
   EXPECT_EQ(r.PDiv, c.expected.PDiv);
   EXPECT_EQ(r.PIdeal, c.expected.PIdeal);
@@ -86,6 +92,7 @@ struct FailureCase {
   const char* name;
   std::int32_t amax, pulsdiv, rampdiv;
   Error expected;
+  TSearchFailure condition;  // the row of the failure table that decides
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -94,49 +101,76 @@ class SearchFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(SearchFailure, RaisesItsError) {
   const FailureCase& c = GetParam();
+  EXPECT_EQ(qx917::CalcPIdeal(c.amax, c.pulsdiv, c.rampdiv).Failure, c.condition);
   try {
     const TPMulPDivResult r = CalcPMulPDiv(c.amax, c.pulsdiv, c.rampdiv);
     FAIL() << "returned PIdeal " << r.PIdeal;
   } catch (const qx917::EOverflow& e) {
     EXPECT_EQ(c.expected, Error::Overflow) << e.what();
+    EXPECT_EQ(e.Kind(), qx917::TMathErrorKind::kOverflow);
   } catch (const qx917::EZeroDivide& e) {
     EXPECT_EQ(c.expected, Error::ZeroDivide) << e.what();
+    EXPECT_EQ(e.Kind(), qx917::TMathErrorKind::kZeroDivide);
   } catch (const qx917::EInvalidOp& e) {
     EXPECT_EQ(c.expected, Error::InvalidOp) << e.what();
+    EXPECT_EQ(e.Kind(), qx917::TMathErrorKind::kInvalidOp);
   }
 }
 
 // Each row of the failure conditions at its boundary, in the order the search meets them.
 INSTANTIATE_TEST_SUITE_P(Boundaries, SearchFailure, testing::Values(
     // 2^n through logarithms
-    FailureCase{"log_path_first", 1, 0, 2'147'483'584, Error::Overflow},
-    FailureCase{"log_path_last", 0, 0, kInt32Max, Error::Overflow},
+    FailureCase{"log_path_first", 1, 0, 2'147'483'584, Error::Overflow,
+                F::kPowerByLogarithms},
+    FailureCase{"log_path_last", 0, 0, kInt32Max, Error::Overflow,
+                F::kPowerByLogarithms},
     // 2^|n| by squaring
-    FailureCase{"squaring_first", 1, 0, 16'384, Error::Overflow},
-    FailureCase{"squaring_last", 1, 0, 2'147'483'583, Error::Overflow},
-    FailureCase{"negative_squaring_first", 1, 16'384, 0, Error::Overflow},
-    FailureCase{"negative_squaring_last", 1, 2'147'483'583, 0, Error::Overflow},
-    FailureCase{"negative_squaring_amax0", 0, 16'384, 0, Error::Overflow},
+    FailureCase{"squaring_first", 1, 0, 16'384, Error::Overflow,
+                F::kPowerBySquaring},
+    FailureCase{"squaring_last", 1, 0, 2'147'483'583, Error::Overflow,
+                F::kPowerBySquaring},
+    FailureCase{"negative_squaring_first", 1, 16'384, 0, Error::Overflow,
+                F::kPowerBySquaring},
+    FailureCase{"negative_squaring_last", 1, 2'147'483'583, 0, Error::Overflow,
+                F::kPowerBySquaring},
+    FailureCase{"negative_squaring_amax0", 0, 16'384, 0, Error::Overflow,
+                F::kPowerBySquaring},
     // scale underflows to zero
-    FailureCase{"zero_scale_first", 1, 2'147'483'584, 0, Error::ZeroDivide},
-    FailureCase{"zero_scale_min", 1, 0, kInt32Min, Error::ZeroDivide},
-    FailureCase{"zero_scale_negative_amax", kInt32Min, 0, kInt32Min, Error::ZeroDivide},
-    FailureCase{"zero_over_zero", 0, 0, kInt32Min, Error::InvalidOp},
-    FailureCase{"zero_over_zero_first", 0, 2'147'483'584, 0, Error::InvalidOp},
+    FailureCase{"zero_scale_first", 1, 2'147'483'584, 0, Error::ZeroDivide,
+                F::kZeroScale},
+    FailureCase{"zero_scale_min", 1, 0, kInt32Min, Error::ZeroDivide,
+                F::kZeroScale},
+    FailureCase{"zero_scale_negative_amax", kInt32Min, 0, kInt32Min, Error::ZeroDivide,
+                F::kZeroScale},
+    FailureCase{"zero_over_zero", 0, 0, kInt32Min, Error::InvalidOp,
+                F::kZeroScaleZeroAMax},
+    FailureCase{"zero_over_zero_first", 0, 2'147'483'584, 0, Error::InvalidOp,
+                F::kZeroScaleZeroAMax},
     // 2^n * 128
-    FailureCase{"scale_first", 1, 0, 16'377, Error::Overflow},
-    FailureCase{"scale_last", 0, 0, 16'383, Error::Overflow},
+    FailureCase{"scale_first", 1, 0, 16'377, Error::Overflow,
+                F::kScaleOverflow},
+    FailureCase{"scale_last", 0, 0, 16'383, Error::Overflow,
+                F::kScaleOverflow},
     // |PIdeal| >= 2^1024
-    FailureCase{"pideal_amax1", 1, 1031, 0, Error::Overflow},
-    FailureCase{"pideal_2p30", 1 << 30, 1001, 0, Error::Overflow},
-    FailureCase{"pideal_int32_max", kInt32Max, 1001, 0, Error::Overflow},
-    FailureCase{"pideal_int32_min", kInt32Min, 1000, 0, Error::Overflow},
-    FailureCase{"pideal_before_truncation", 1, 16'383, 0, Error::Overflow},
+    FailureCase{"pideal_amax1", 1, 1031, 0, Error::Overflow,
+                F::kPIdealOverflow},
+    FailureCase{"pideal_2p30", 1 << 30, 1001, 0, Error::Overflow,
+                F::kPIdealOverflow},
+    FailureCase{"pideal_int32_max", kInt32Max, 1001, 0, Error::Overflow,
+                F::kPIdealOverflow},
+    FailureCase{"pideal_int32_min", kInt32Min, 1000, 0, Error::Overflow,
+                F::kPIdealOverflow},
+    FailureCase{"pideal_before_truncation", 1, 16'383, 0, Error::Overflow,
+                F::kPIdealOverflow},
     // 64-bit truncation
-    FailureCase{"truncation_2p47", 1, 54, 0, Error::InvalidOp},
-    FailureCase{"truncation_below_minus_2p47", -3, 54, 0, Error::InvalidOp},
-    FailureCase{"truncation_last_before_overflow", 1, 1030, 0, Error::InvalidOp},
-    FailureCase{"truncation_int32_min", kInt32Min, 999, 0, Error::InvalidOp}));
+    FailureCase{"truncation_2p47", 1, 54, 0, Error::InvalidOp,
+                F::kTruncation},
+    FailureCase{"truncation_below_minus_2p47", -3, 54, 0, Error::InvalidOp,
+                F::kTruncation},
+    FailureCase{"truncation_last_before_overflow", 1, 1030, 0, Error::InvalidOp,
+                F::kTruncation},
+    FailureCase{"truncation_int32_min", kInt32Min, 999, 0, Error::InvalidOp,
+                F::kTruncation}));
 
 // One step inside each boundary the search completes.
 INSTANTIATE_TEST_SUITE_P(OneStepInside, SearchResult, testing::Values(
