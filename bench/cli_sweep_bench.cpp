@@ -29,6 +29,14 @@ void BM_SweepIntoNullSink(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepIntoNullSink)->Unit(benchmark::kMillisecond);
 
+void BM_SweepJsonIntoNullSink(benchmark::State& state) {
+  qx917::cli::NullSink sink;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(qx917::cli::WriteSweep(sink, qx917::cli::TOutputFormat::kJson));
+  }
+}
+BENCHMARK(BM_SweepJsonIntoNullSink)->Unit(benchmark::kMillisecond);
+
 // The core alone over the same inputs, without any text.
 void BM_SweepCoreOnly(benchmark::State& state) {
   for (auto _ : state) {
@@ -63,8 +71,8 @@ void BM_SweepRealToTextOnly(benchmark::State& state) {
 BENCHMARK(BM_SweepRealToTextOnly)->Unit(benchmark::kMillisecond);
 
 #ifdef QX917_CLI_EXECUTABLE
-// The real program, start to exit, with its output going to /dev/null.
-void BM_SweepExecutable(benchmark::State& state) {
+// The real program, start to exit, with its output going to /dev/null; `json` adds --json.
+void SweepExecutable(benchmark::State& state, bool json) {
   const char* path = QX917_CLI_EXECUTABLE;
   for (auto _ : state) {
     posix_spawn_file_actions_t actions;
@@ -72,7 +80,8 @@ void BM_SweepExecutable(benchmark::State& state) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     char arg0[] = "qx917";
     char arg1[] = "--sweep";
-    char* argv[] = {arg0, arg1, nullptr};
+    char arg2[] = "--json";
+    char* argv[] = {arg0, arg1, json ? arg2 : nullptr, nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -84,7 +93,11 @@ void BM_SweepExecutable(benchmark::State& state) {
     }
   }
 }
+void BM_SweepExecutable(benchmark::State& state) { SweepExecutable(state, false); }
 BENCHMARK(BM_SweepExecutable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SweepJsonExecutable(benchmark::State& state) { SweepExecutable(state, true); }
+BENCHMARK(BM_SweepJsonExecutable)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 }  // namespace

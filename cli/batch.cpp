@@ -20,7 +20,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 class BatchRun {
  public:
-  BatchRun(ByteSink& out, ByteSink& err) : out_(out), err_(err) {}
+  BatchRun(ByteSink& out, ByteSink& err, TOutputFormat format)
+      : out_(out), err_(err), format_(format) {}
 
   // Handles one line without its "\n"; false once the run must stop with status_.
   bool Line(std::string_view line) {
@@ -58,11 +59,14 @@ class BatchRun {
     }
 
     const TInputs inputs{values[0], values[1], values[2]};
+    const bool json = format_ == TOutputFormat::kJson;
     try {
-      AppendCsvResult(pending_, inputs, CalcPMulPDiv(inputs.AMax, inputs.Pulsdiv, inputs.Rampdiv),
-                      reals_);
+      const TPMulPDivResult result = CalcPMulPDiv(inputs.AMax, inputs.Pulsdiv, inputs.Rampdiv);
+      json ? AppendJsonResult(pending_, inputs, result, reals_)
+           : AppendCsvResult(pending_, inputs, result, reals_);
     } catch (const EMathError& error) {
-      AppendCsvError(pending_, inputs, error.what());
+      json ? AppendJsonError(pending_, inputs, error)
+           : AppendCsvError(pending_, inputs, error.what());
     }
     return true;
   }
@@ -96,6 +100,7 @@ class BatchRun {
 
   ByteSink& out_;
   ByteSink& err_;
+  TOutputFormat format_;
   std::string pending_;
   RealTextCache reals_;
   std::uint64_t lineNumber_ = 0;
@@ -104,8 +109,8 @@ class BatchRun {
 
 }  // namespace
 
-int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err) {
-  BatchRun run(out, err);
+int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err, TOutputFormat format) {
+  BatchRun run(out, err, format);
   std::string chunk(kReadBytes, '\0');
   std::string partial;  // the start of a line that continues in the next read
 

@@ -7,10 +7,13 @@
 #include <qx917/build_info.h>
 
 #include "calc/pmulpdiv.h"
+#include "calc/search_explanation.h"
 #include "cli/batch.h"
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
+#include "cli/explain_format.h"
 #include "cli/int_parse.h"
+#include "cli/options.h"
 #include "cli/output_format.h"
 #include "cli/sweep.h"
 
@@ -18,13 +21,20 @@ namespace qx917::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: qx917 [--] AMAX PULSDIV RAMPDIV\n"
-    "       qx917 --sweep | --batch | --help | -h | --version\n"
+    "Usage: qx917 [--json] [--] AMAX PULSDIV RAMPDIV\n"
+    "       qx917 --explain [--json] [--] AMAX PULSDIV RAMPDIV\n"
+    "       qx917 --sweep | --batch  [--json]\n"
+    "       qx917 --help | -h | --version\n"
     "\n"
     "Computes the PMul/PDiv pair of the QX917 for the given inputs.\n"
     "\n"
     "  AMAX PULSDIV RAMPDIV  signed 32-bit decimal integers (\"-5\" is a number, not an\n"
     "                        option); prints PMul, PDiv, PIdeal and PBest, one per line.\n"
+    "  --explain             shows how the search reaches its result for the inputs: n,\n"
+    "                        PIdeal as text and as an exact fraction, the fourteen\n"
+    "                        candidates and why each does or does not qualify, PBest's\n"
+    "                        error in ppm; without a pair, why, and the nearest inputs\n"
+    "                        that give one; for refused inputs, the deciding condition.\n"
     "  --sweep               prints a CSV table for every AMax 0..2047, Pulsdiv 0..13\n"
     "                        and Rampdiv 0..13, with a header line.\n"
     "  --batch               reads lines of three integers (separated by spaces or tabs)\n"
@@ -32,8 +42,15 @@ constexpr std::string_view kUsage =
     "                        no header; inputs the computation refuses give\n"
     "                        \"amax,pulsdiv,rampdiv,error,MESSAGE\". Blank lines are skipped;\n"
     "                        a line over 4096 bytes or with other content stops the run.\n"
-    "  --                    ends the options: the three arguments after it are read\n"
-    "                        as integers, even one that looks like an option.\n"
+    "  --format text|json    the output format: text (the default: the lines above, CSV\n"
+    "                        for --sweep and --batch) or json.\n"
+    "  --json                short for --format json: one JSON object per input, one per\n"
+    "                        line for --sweep and --batch, with the inputs, pair (true or\n"
+    "                        false), pmul, pdiv, pideal and pbest as numbers that read back\n"
+    "                        exactly, and their display texts under \"text\"; a refused\n"
+    "                        input has \"error\" with \"kind\" and \"message\" instead.\n"
+    "  --                    ends the options: every argument after it is read as an\n"
+    "                        integer, even one that looks like an option.\n"
     "  --help, -h            shows this text.\n"
     "  --version             shows the version.\n"
     "\n"
@@ -55,38 +72,62 @@ int WriteOrComplain(ByteSink& out, ByteSink& err, std::string_view text) {
   return kExitIoError;
 }
 
-// "--word", or "-" and a letter; "-5" and "-" stay values.
-bool LooksLikeOption(std::string_view arg) {
-  if (arg.size() < 2 || arg[0] != '-') return false;
-  if (arg[1] == '-') return arg.size() > 2;
-  return (arg[1] >= 'a' && arg[1] <= 'z') || (arg[1] >= 'A' && arg[1] <= 'Z');
-}
-
-int RunSingle(std::span<const std::string_view> args, ByteSink& out, ByteSink& err) {
-  if (args.size() != kArgumentNames.size()) {
-    return Complain(err, "expected three integers AMAX PULSDIV RAMPDIV, got " +
-                             std::to_string(args.size()) + " argument" +
-                             (args.size() == 1 ? "" : "s") + " (see qx917 --help)");
-  }
+// The three operands as numbers, or a complaint naming the first bad one.
+std::optional<TInputs> ReadOperands(std::span<const std::string_view> operands, ByteSink& err) {
   std::array<std::int32_t, 3> values{};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const ParsedInt32 parsed = ParseInt32(args[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const ParsedInt32 parsed = ParseInt32(operands[i]);
     if (parsed.status != IntParseStatus::kOk) {
-      return Complain(err, std::string(kArgumentNames[i]) + " is " +
-                               std::string(DescribeIntParseStatus(parsed.status)) + ": " +
-                               QuoteForMessage(args[i]));
+      Complain(err, std::string(kArgumentNames[i]) + " is " +
+                        std::string(DescribeIntParseStatus(parsed.status)) + ": " +
+                        QuoteForMessage(operands[i]));
+      return std::nullopt;
     }
     values[i] = parsed.value;
   }
+  return TInputs{values[0], values[1], values[2]};
+}
+
+int RunSingle(const TCliOptions& options, ByteSink& out, ByteSink& err) {
+  const std::optional<TInputs> inputs = ReadOperands(options.Operands, err);
+  if (!inputs) return kExitBadInput;
 
   std::string report;
   try {
-    report = FormatReport(CalcPMulPDiv(values[0], values[1], values[2]));
+    const TPMulPDivResult result = CalcPMulPDiv(inputs->AMax, inputs->Pulsdiv, inputs->Rampdiv);
+    if (options.Format == TOutputFormat::kJson) {
+      RealTextCache reals;
+      AppendJsonResult(report, *inputs, result, reals);
+    } else {
+      report = FormatReport(result);
+    }
   } catch (const EMathError& error) {
+    if (options.Format == TOutputFormat::kJson) {
+      std::string json;
+      AppendJsonError(json, *inputs, error);
+      const int status = WriteOrComplain(out, err, json);
+      if (status != kExitOk) return status;
+    }
     err.Write(FormatMathError(error.what()));
     return kExitMathError;
   }
   return WriteOrComplain(out, err, report);
+}
+
+int RunExplain(const TCliOptions& options, ByteSink& out, ByteSink& err) {
+  const std::optional<TInputs> inputs = ReadOperands(options.Operands, err);
+  if (!inputs) return kExitBadInput;
+
+  const TSearchExplanation explanation =
+      ExplainSearch(inputs->AMax, inputs->Pulsdiv, inputs->Rampdiv);
+  const int status =
+      WriteOrComplain(out, err,
+                      options.Format == TOutputFormat::kJson ? FormatExplanationJson(explanation)
+                                                             : FormatExplanation(explanation));
+  if (status != kExitOk) return status;
+  if (explanation.Failure == TSearchFailure::kNone) return kExitOk;
+  err.Write(FormatMathError(explanation.ErrorMessage));
+  return kExitMathError;
 }
 
 }  // namespace
@@ -98,30 +139,32 @@ int RunCli(std::span<const std::string_view> args, ByteSource& in, ByteSink& out
     err.Write(kUsage);
     return kExitBadInput;
   }
-  if (args[0] == "--") return RunSingle(args.subspan(1), out, err);
+  TCliOptions options;
+  try {
+    options = ParseCliOptions(args);
+  } catch (const EUsageError& error) {
+    return Complain(err, error.what());
+  }
 
-  for (const std::string_view arg : args) {
-    if (!LooksLikeOption(arg)) continue;
-    const bool known = arg == "--help" || arg == "-h" || arg == "--version" ||
-                       arg == "--sweep" || arg == "--batch";
-    if (!known) return Complain(err, "unknown option " + QuoteForMessage(arg) + " (see qx917 --help)");
-    if (args.size() != 1) {
-      return Complain(err, std::string(arg) + " takes no other arguments (see qx917 --help)");
-    }
-    if (arg == "--help" || arg == "-h") return WriteOrComplain(out, err, kUsage);
-    if (arg == "--version") {
-      return WriteOrComplain(out, err,
-                             std::string("qx917 ") + build_info::kVersion + "\n" +
-                                 build_info::kDescription + "\n");
-    }
-    if (arg == "--sweep") {
-      if (WriteSweep(out)) return kExitOk;
+  switch (options.Mode) {
+    case TCliMode::kHelp:
+      return WriteOrComplain(out, err, kUsage);
+    case TCliMode::kVersion:
+      return WriteOrComplain(
+          out, err,
+          std::string("qx917 ") + build_info::kVersion + "\n" + build_info::kDescription + "\n");
+    case TCliMode::kSingle:
+      return RunSingle(options, out, err);
+    case TCliMode::kExplain:
+      return RunExplain(options, out, err);
+    case TCliMode::kBatch:
+      return RunBatch(in, out, err, options.Format);
+    case TCliMode::kSweep:
+      if (WriteSweep(out, options.Format)) return kExitOk;
       err.Write("qx917: cannot write standard output\n");
       return kExitIoError;
-    }
-    return RunBatch(in, out, err);
   }
-  return RunSingle(args, out, err);
+  return kExitBadInput;
 }
 
 }  // namespace qx917::cli

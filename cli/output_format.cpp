@@ -1,8 +1,11 @@
 #include "cli/output_format.h"
 
-#include "calc/math_errors.h"
-
+#include <algorithm>
 #include <charconv>
+#include <utility>
+
+#include "calc/math_errors.h"
+#include "cli/json_text.h"
 
 namespace qx917::cli {
 namespace {
@@ -49,6 +52,90 @@ void AppendCsvError(std::string& out, const TInputs& inputs, std::string_view me
   out += "error,";
   out += message;
   out += '\n';
+}
+
+void AppendJsonInputMembers(std::string& out, const TInputs& inputs) {
+  char text[64];  // three keys and three 11-character integers
+  char* p = text;
+  for (const auto& [key, value] :
+       {std::pair<std::string_view, std::int32_t>{"{\"amax\":", inputs.AMax},
+        {",\"pulsdiv\":", inputs.Pulsdiv},
+        {",\"rampdiv\":", inputs.Rampdiv}}) {
+    // The first key's "{" is left out: the caller opens the object.
+    const std::string_view put = key[0] == '{' ? key.substr(1) : key;
+    p = std::copy(put.begin(), put.end(), p);
+    p = std::to_chars(p, text + sizeof text, value).ptr;
+  }
+  out.append(text, p);
+}
+
+void AppendJsonResultMembers(std::string& out, const TPMulPDivResult& result,
+                             RealTextCache& reals) {
+  // One append per line: the sweep writes 400,000 of these, and a dozen small appends each
+  // would cost more than the numbers. 512 bytes hold the keys (about 110), two integers and
+  // two texts of at most 11 bytes, two JSON numbers of at most 24 and two real texts of at
+  // most 22.
+  char text[512];
+  char* p = text;
+  const auto put = [&p](std::string_view piece) { p = std::copy(piece.begin(), piece.end(), p); };
+  const auto putInt = [&p, &text](std::int32_t value) {
+    p = std::to_chars(p, text + sizeof text, value).ptr;
+  };
+  put(HasPair(result) ? "\"pair\":true,\"pmul\":" : "\"pair\":false,\"pmul\":");
+  putInt(result.PMul);
+  put(",\"pdiv\":");
+  putInt(result.PDiv);
+  put(",\"pideal\":");
+  put(reals.JsonNumber(result.PIdeal));
+  put(",\"pbest\":");
+  put(reals.JsonNumber(result.PBest));
+  put(",\"text\":{\"pmul\":\"");
+  putInt(result.PMul);
+  put("\",\"pdiv\":\"");
+  putInt(result.PDiv);
+  put("\",\"pideal\":\"");
+  put(reals.Text(result.PIdeal));
+  put("\",\"pbest\":\"");
+  put(reals.Text(result.PBest));
+  put("\"}");
+  out.append(text, p);
+}
+
+void AppendJsonErrorMembers(std::string& out, TMathErrorKind kind, std::string_view message) {
+  AppendJsonKey(out, "kind");
+  AppendJsonString(out, MathErrorKindName(kind));
+  out += ',';
+  AppendJsonKey(out, "message");
+  AppendJsonString(out, ErrorDisplayText(message));
+}
+
+void AppendJsonResult(std::string& out, const TInputs& inputs, const TPMulPDivResult& result,
+                      RealTextCache& reals) {
+  out += '{';
+  AppendJsonInputMembers(out, inputs);
+  out += ',';
+  AppendJsonResultMembers(out, result, reals);
+  out += "}\n";
+}
+
+void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error) {
+  out += '{';
+  AppendJsonInputMembers(out, inputs);
+  out += ",\"error\":{";
+  AppendJsonErrorMembers(out, error.Kind(), error.what());
+  out += "}}\n";
+}
+
+std::string_view MathErrorKindName(TMathErrorKind kind) noexcept {
+  switch (kind) {
+    case TMathErrorKind::kOverflow:
+      return "overflow";
+    case TMathErrorKind::kZeroDivide:
+      return "division_by_zero";
+    case TMathErrorKind::kInvalidOp:
+      return "invalid_operation";
+  }
+  return "error";
 }
 
 std::string FormatReport(const TPMulPDivResult& result) {

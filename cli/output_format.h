@@ -1,4 +1,5 @@
-// The text qx917 prints for a result or an arithmetic error. Reals always use '.'.
+// The texts qx917 prints for a result or an arithmetic error: the report, CSV and JSON.
+// Reals always use '.'.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,26 @@ void AppendCsvResult(std::string& out, const TInputs& inputs, const TPMulPDivRes
 
 // Appends "amax,pulsdiv,rampdiv,error,MESSAGE\n"; `message` is the core's, without a final ".".
 void AppendCsvError(std::string& out, const TInputs& inputs, std::string_view message);
+
+// Appends one JSON object and "\n":
+// {"amax":1000,"pulsdiv":0,"rampdiv":0,"pair":true,"pmul":250,"pdiv":2,"pideal":7.8125,
+//  "pbest":7.8125,"text":{"pmul":"250","pdiv":"2","pideal":"7.8125","pbest":"7.8125"}}
+// (on one line). Numbers read back as the same doubles; "text" holds the display texts.
+void AppendJsonResult(std::string& out, const TInputs& inputs, const TPMulPDivResult& result,
+                      RealTextCache& reals);
+
+// Appends {"amax":1,"pulsdiv":0,"rampdiv":16377,"error":{"kind":"overflow",
+// "message":"Gleitkommaüberlauf."}} and "\n"; the message is the error's display text.
+void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error);
+
+// The members of those objects, for objects that hold more: "amax":1000,"pulsdiv":0,"rampdiv":0
+// and "pair":true,...,"text":{...}; "kind":"overflow","message":"...".
+void AppendJsonInputMembers(std::string& out, const TInputs& inputs);
+void AppendJsonResultMembers(std::string& out, const TPMulPDivResult& result, RealTextCache& reals);
+void AppendJsonErrorMembers(std::string& out, TMathErrorKind kind, std::string_view message);
+
+// "overflow", "division_by_zero" or "invalid_operation".
+std::string_view MathErrorKindName(TMathErrorKind kind) noexcept;
 
 // The single-run report: "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n".
 std::string FormatReport(const TPMulPDivResult& result);

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "calc/number_text.h"
+#include "cli/json_text.h"
 
 namespace qx917::cli {
 namespace {
@@ -15,17 +16,36 @@ constexpr unsigned kSlotBits = 12;
 
 RealTextCache::RealTextCache() : slots_(std::size_t{1} << kSlotBits) {}
 
-std::string_view RealTextCache::Text(double value) {
+RealTextCache::Slot& RealTextCache::SlotFor(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   // Fibonacci hashing spreads the low-entropy bit patterns of "small integer times 2^k".
   const auto index = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits));
   Slot& slot = slots_[index];
-  if (!slot.filled || slot.bits != bits) {
-    slot.text = RealToText(value, U'.');
+  if (slot.bits != bits) {
     slot.bits = bits;
-    slot.filled = true;
+    slot.hasText = false;
+    slot.hasJson = false;
+  }
+  return slot;
+}
+
+std::string_view RealTextCache::Text(double value) {
+  Slot& slot = SlotFor(value);
+  if (!slot.hasText) {
+    slot.text = RealToText(value, U'.');
+    slot.hasText = true;
   }
   return slot.text;
+}
+
+std::string_view RealTextCache::JsonNumber(double value) {
+  Slot& slot = SlotFor(value);
+  if (!slot.hasJson) {
+    slot.json.clear();
+    AppendJsonNumber(slot.json, value);
+    slot.hasJson = true;
+  }
+  return slot.json;
 }
 
 }  // namespace qx917::cli

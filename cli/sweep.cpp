@@ -15,10 +15,11 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
 }  // namespace
 
-bool WriteSweep(ByteSink& out) {
+bool WriteSweep(ByteSink& out, TOutputFormat format) {
+  const bool json = format == TOutputFormat::kJson;
   std::string buffer;
-  buffer.reserve(kChunkBytes + kChunkBytes / 4);  // one AMax block past the mark still fits
-  buffer += kCsvHeader;
+  buffer.reserve(kChunkBytes + kChunkBytes / 2);  // one AMax block past the mark still fits
+  if (!json) buffer += kCsvHeader;
   RealTextCache reals;
   for (std::int32_t amax = kAMaxRange.Min; amax <= kAMaxRange.Max; ++amax) {
     for (std::int32_t pulsdiv = kPulsdivRange.Min; pulsdiv <= kPulsdivRange.Max; ++pulsdiv) {
@@ -27,9 +28,12 @@ bool WriteSweep(ByteSink& out) {
         // The core promises not to throw in this range; should that ever break, the line
         // says so instead of the sweep dying halfway.
         try {
-          AppendCsvResult(buffer, inputs, CalcPMulPDiv(amax, pulsdiv, rampdiv), reals);
+          const TPMulPDivResult result = CalcPMulPDiv(amax, pulsdiv, rampdiv);
+          json ? AppendJsonResult(buffer, inputs, result, reals)
+               : AppendCsvResult(buffer, inputs, result, reals);
         } catch (const EMathError& error) {
-          AppendCsvError(buffer, inputs, error.what());
+          json ? AppendJsonError(buffer, inputs, error)
+               : AppendCsvError(buffer, inputs, error.what());
         }
       }
     }

@@ -101,9 +101,47 @@ TEST(DispatchTest, UsageNamesEveryOption) {
       word += c;
     }
   }
-  for (const std::string option : {"--", "--sweep", "--batch", "--help", "-h", "--version"}) {
+  for (const std::string option : {"--", "--sweep", "--batch", "--help", "-h", "--version",
+                                   "--explain", "--json", "--format"}) {
     EXPECT_NE(std::find(words.begin(), words.end(), option), words.end()) << option;
   }
+}
+
+TEST(DispatchTest, JsonForOneInput) {
+  const CliResult ok = Cli({"--json", "1000", "0", "0"});
+  EXPECT_EQ(ok.status, kExitOk);
+  EXPECT_EQ(ok.out,
+            "{\"amax\":1000,\"pulsdiv\":0,\"rampdiv\":0,\"pair\":true,\"pmul\":250,\"pdiv\":2,"
+            "\"pideal\":7.8125,\"pbest\":7.8125,\"text\":{\"pmul\":\"250\",\"pdiv\":\"2\","
+            "\"pideal\":\"7.8125\",\"pbest\":\"7.8125\"}}\n");
+  EXPECT_EQ(ok.err, "");
+
+  // A refused input: the object on stdout, the message on stderr, status 1 as without --json.
+  const CliResult refused = Cli({"1", "0", "16377", "--format", "json"});
+  EXPECT_EQ(refused.status, kExitMathError);
+  EXPECT_EQ(refused.out,
+            "{\"amax\":1,\"pulsdiv\":0,\"rampdiv\":16377,\"error\":{\"kind\":\"overflow\","
+            "\"message\":\"Gleitkommaüberlauf.\"}}\n");
+  EXPECT_EQ(refused.err, "Gleitkommaüberlauf.\n");
+}
+
+TEST(DispatchTest, ExplainShowsTheSearch) {
+  const CliResult pair = Cli({"--explain", "1001", "0", "0"});
+  EXPECT_EQ(pair.status, kExitOk);
+  EXPECT_TRUE(pair.out.starts_with("AMax 1001, Pulsdiv 0, Rampdiv 0\n")) << pair.out;
+  EXPECT_NE(pair.out.find("999.0 ppm, below PIdeal 7.8203125"), std::string::npos) << pair.out;
+  EXPECT_EQ(pair.err, "");
+
+  const CliResult json = Cli({"--explain", "--json", "1023", "0", "12"});
+  EXPECT_EQ(json.status, kExitOk);
+  EXPECT_NE(json.out.find("\"reason\":\"below_1_512\""), std::string::npos) << json.out;
+
+  // Refused: the explanation on stdout, the error on stderr, status 1 as for the plain form.
+  const CliResult refused = Cli({"--explain", "1", "0", "16377"});
+  EXPECT_EQ(refused.status, kExitMathError);
+  EXPECT_NE(refused.out.find("Refused: n = 16377: 2^n · 128 overflows.\n"), std::string::npos)
+      << refused.out;
+  EXPECT_EQ(refused.err, "Gleitkommaüberlauf.\n");
 }
 
 TEST(DispatchTest, BatchReadsTheGivenInput) {
@@ -123,7 +161,8 @@ TEST(DispatchTest, BadArgumentsGiveOneLineAndStatus2) {
       {{"--"}, "got 0 arguments"},
       {{"--", "-h", "0", "0"}, "AMAX is not a decimal integer: \"-h\""},
       {{"--", "0", "--version", "0"}, "PULSDIV is not a decimal integer: \"--version\""},
-      {{"1000", "--", "0"}, "PULSDIV is not a decimal integer: \"--\""},
+      {{"1000", "--", "0"}, "got 2 arguments"},
+      {{"1000", "--", "0", "--"}, "RAMPDIV is not a decimal integer: \"--\""},
       {{"x", "0", "0"}, "AMAX is not a decimal integer: \"x\""},
       {{"0", "1.5", "0"}, "PULSDIV is not a decimal integer: \"1.5\""},
       {{"0", "0", "2147483648"}, "RAMPDIV is outside the signed 32-bit range: \"2147483648\""},
@@ -132,9 +171,12 @@ TEST(DispatchTest, BadArgumentsGiveOneLineAndStatus2) {
       {{"0", "0", "1\n2"}, "RAMPDIV is not a decimal integer: \"1\\x0a2\""},
       {{"--bogus"}, "unknown option \"--bogus\""},
       {{"-x", "0", "0"}, "unknown option \"-x\""},
-      {{"--sweep", "1"}, "--sweep takes no other arguments"},
+      {{"--sweep", "1"}, "--sweep takes no AMAX PULSDIV RAMPDIV, found \"1\""},
       {{"1", "2", "--help"}, "--help takes no other arguments"},
-      {{"--batch", "--sweep"}, "--batch takes no other arguments"},
+      {{"--batch", "--sweep"}, "--batch cannot be combined with --sweep"},
+      {{"--explain", "1", "0"}, "got 2 arguments"},
+      {{"--explain", "1", "0", "x"}, "RAMPDIV is not a decimal integer: \"x\""},
+      {{"--json", "--format", "text", "1", "0", "0"}, "one output format"},
   };
   for (const auto& c : cases) {
     const CliResult r = Cli(c.args);

@@ -118,7 +118,7 @@ TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
       {{"1", "2"}, "", "", "expected three integers"},
       {{"1", "2", "4294967296"}, "", "", "RAMPDIV is outside the signed 32-bit range"},
       {{"--frobnicate"}, "", "", "unknown option"},
-      {{"--sweep", "--batch"}, "", "", "--sweep takes no other arguments"},
+      {{"--sweep", "--batch"}, "", "", "--sweep cannot be combined with --batch"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = Qx917(c.args, c.input);

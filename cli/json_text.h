@@ -1,0 +1,27 @@
+// The pieces of JSON that qx917 writes: numbers that read back exactly, and strings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qx917::cli {
+
+// The shortest decimal that reads back as the same double (std::to_chars), e.g. "7.8125",
+// "9.5367431640625e-07", "-1"; "-0.0" for negative zero, so that the sign survives a reader
+// that takes "-0" for the integer 0. NaN and infinities, which JSON cannot hold, give "null".
+void AppendJsonNumber(std::string& out, double value);
+
+void AppendJsonInteger(std::string& out, std::int64_t value);
+
+// `text` (UTF-8) in double quotes, with '"', '\' and control characters escaped.
+void AppendJsonString(std::string& out, std::string_view text);
+
+// `"key":` for a key that needs no escaping.
+inline void AppendJsonKey(std::string& out, std::string_view key) {
+  out += '"';
+  out += key;
+  out += "\":";
+}
+
+}  // namespace qx917::cli

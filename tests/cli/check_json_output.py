@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+"""Reads what `qx917 --json` writes with Python's own JSON parser, as a script would, and checks
+every number against the value worked out here exactly (with fractions), so that a number that
+does not read back as the same double, a wrong key or a broken line shows.
+
+    check_json_output.py [--runner WRAPPER] QX917
+
+WRAPPER runs the program (the build's wine-run for a Windows build)."""
+
+import argparse
+import json
+import math
+import struct
+import subprocess
+import sys
+import unittest
+from fractions import Fraction
+
+COMMAND = []
+
+RESULT_KEYS = ["amax", "pulsdiv", "rampdiv", "pair", "pmul", "pdiv", "pideal", "pbest", "text"]
+TEXT_KEYS = ["pmul", "pdiv", "pideal", "pbest"]
+
+
+def run(*args, stdin=""):
+    done = subprocess.run(COMMAND + [str(a) for a in args], input=stdin.encode(),
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+def bits(value):
+    return struct.pack("<d", value)
+
+
+def exact_pideal(amax, pulsdiv, rampdiv):
+    """AMax / 2^(n + 7), n = Rampdiv - Pulsdiv wrapped to 32 bits, rounded once to the nearest
+    double (ties to even)."""
+    n = (rampdiv - pulsdiv + 2**31) % 2**32 - 2**31
+    return float(Fraction(amax) / Fraction(2) ** (n + 7))
+
+
+def expected_pair(pideal):
+    """(PMul, PDiv) of the first i with PIdeal * 2^(i+3) truncated in 128..255, else None.
+    Scaling a double by a power of two is exact."""
+    for i in range(14):
+        m = math.trunc(math.ldexp(pideal, i + 3))
+        if 128 <= m <= 255:
+            return m, i
+    return None
+
+
+class JsonTestCase(unittest.TestCase):
+    def assertSameDouble(self, got, expected, what):
+        self.assertIsInstance(got, (int, float), what)
+        self.assertEqual(bits(float(got)), bits(expected), f"{what}: {got!r} vs {expected!r}")
+
+    def assertResult(self, obj, amax, pulsdiv, rampdiv, csv_line=None):
+        """One result object against the exact values; its texts against the CSV line."""
+        where = f"{amax} {pulsdiv} {rampdiv}"
+        self.assertEqual(list(obj.keys()), RESULT_KEYS, where)
+        self.assertEqual((obj["amax"], obj["pulsdiv"], obj["rampdiv"]), (amax, pulsdiv, rampdiv))
+        pideal = exact_pideal(amax, pulsdiv, rampdiv)
+        self.assertSameDouble(obj["pideal"], pideal, where + " pideal")
+        pair = expected_pair(pideal)
+        self.assertIs(obj["pair"], pair is not None, where)
+        if pair is None:
+            self.assertEqual((obj["pmul"], obj["pdiv"]), (128, 0), where)
+            self.assertSameDouble(obj["pbest"], -1.0, where + " pbest")
+        else:
+            self.assertEqual((obj["pmul"], obj["pdiv"]), pair, where)
+            self.assertSameDouble(obj["pbest"], pair[0] / 2.0 ** (pair[1] + 3), where + " pbest")
+        self.assertEqual(list(obj["text"].keys()), TEXT_KEYS, where)
+        self.assertEqual(obj["text"]["pmul"], str(obj["pmul"]))
+        self.assertEqual(obj["text"]["pdiv"], str(obj["pdiv"]))
+        if csv_line is not None:
+            columns = csv_line.split(",")
+            self.assertEqual(columns[:5], [str(amax), str(pulsdiv), str(rampdiv),
+                                           str(obj["pmul"]), str(obj["pdiv"])], where)
+            self.assertEqual(columns[5:], [obj["text"]["pideal"], obj["text"]["pbest"]], where)
+
+
+class Single(JsonTestCase):
+    # Within the field ranges, beyond them, negative, a denormal, a negative zero.
+    INPUTS = [(1000, 0, 0), (1001, 0, 0), (0, 0, 0), (1023, 0, 12), (1024, 0, 12), (2047, 13, 0),
+              (1, 0, 13), (5000, 0, 0), (-5, 0, 0), (1, 53, 0), (3, 0, 1069), (-1, 0, 2000),
+              (2147483647, 0, 1097), (1, -2147483648, 2147483647)]
+
+    def test_every_number_reads_back_exactly(self):
+        for amax, pulsdiv, rampdiv in self.INPUTS:
+            status, out, err = run("--json", amax, pulsdiv, rampdiv)
+            self.assertEqual((status, err), (0, ""), f"{amax} {pulsdiv} {rampdiv}")
+            self.assertTrue(out.endswith("\n") and out.count("\n") == 1, out)
+            obj = json.loads(out)
+            _, csv, _ = run("--batch", stdin=f"{amax} {pulsdiv} {rampdiv}\n")
+            self.assertResult(obj, amax, pulsdiv, rampdiv, csv.rstrip("\n"))
+            # The texts are those of the four report lines.
+            _, report, _ = run(amax, pulsdiv, rampdiv)
+            self.assertEqual(report, "PMul: {pmul}\nPDiv: {pdiv}\nPIdeal: {pideal}\nPBest: {pbest}\n"
+                             .format(**obj["text"]))
+
+    def test_negative_zero_keeps_its_sign(self):
+        obj = json.loads(run("--json", -1, 0, 2000)[1])
+        self.assertEqual(obj["pideal"], 0.0)
+        self.assertEqual(math.copysign(1.0, obj["pideal"]), -1.0)
+
+    def test_refused_input_gives_error_object_and_status_1(self):
+        for args, kind, message in [
+                ((1, 0, 16377), "overflow", "Gleitkommaüberlauf."),
+                ((1, 0, -2147483648), "division_by_zero", "Gleitkommadivision durch Null."),
+                ((0, 0, -2147483648), "invalid_operation", "Ungültige Gleitkommaoperation.")]:
+            status, out, err = run("--format", "json", *args)
+            self.assertEqual(status, 1, args)
+            self.assertEqual(json.loads(out), {"amax": args[0], "pulsdiv": args[1],
+                                               "rampdiv": args[2],
+                                               "error": {"kind": kind, "message": message}})
+            self.assertIn(message, err)
+
+
+class Lines(JsonTestCase):
+    def test_sweep_has_every_input_once_in_order(self):
+        status, out, err = run("--json", "--sweep")
+        self.assertEqual((status, err), (0, ""))
+        _, csv, _ = run("--sweep")
+        lines = out.split("\n")
+        csv_lines = csv.split("\n")[1:]  # after the header
+        self.assertEqual(lines[-1], "")  # every line ends
+        self.assertEqual(len(lines) - 1, 401408)
+        self.assertEqual(len(csv_lines), len(lines))
+        # The same checks as assertResult, written out for speed over 401,408 lines.
+        wrong = []
+        index = 0
+        for amax in range(2048):
+            for pulsdiv in range(14):
+                for rampdiv in range(14):
+                    obj = json.loads(lines[index])
+                    pideal = math.ldexp(amax, pulsdiv - rampdiv - 7)  # exact in this range
+                    pair = expected_pair(pideal)
+                    pmul, pdiv = pair if pair else (128, 0)
+                    pbest = math.ldexp(pmul, -(pdiv + 3)) if pair else -1.0
+                    text = obj.get("text", {})
+                    expected_csv = (f"{amax},{pulsdiv},{rampdiv},{pmul},{pdiv},"
+                                    f"{text.get('pideal')},{text.get('pbest')}")
+                    if (list(obj) != RESULT_KEYS or list(text) != TEXT_KEYS
+                            or (obj["amax"], obj["pulsdiv"], obj["rampdiv"]) !=
+                            (amax, pulsdiv, rampdiv)
+                            or obj["pair"] is not (pair is not None)
+                            or (obj["pmul"], obj["pdiv"]) != (pmul, pdiv)
+                            or bits(obj["pideal"]) != bits(pideal)
+                            or bits(obj["pbest"]) != bits(pbest)
+                            or (text["pmul"], text["pdiv"]) != (str(pmul), str(pdiv))
+                            or csv_lines[index] != expected_csv):
+                        wrong.append(lines[index])
+                    index += 1
+        self.assertEqual(wrong[:5], [], f"{len(wrong)} wrong lines")
+
+    def test_batch_writes_one_object_per_line(self):
+        status, out, err = run("--batch", "--json", stdin="1000 0 0\n\n1 0 16377\r\n-1 0 2000\n")
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 3, out)
+        self.assertResult(json.loads(lines[0]), 1000, 0, 0)
+        self.assertEqual(json.loads(lines[1])["error"],
+                         {"kind": "overflow", "message": "Gleitkommaüberlauf."})
+        self.assertResult(json.loads(lines[2]), -1, 0, 2000)
+
+
+class Explain(JsonTestCase):
+    def explain(self, *args, status=0):
+        got, out, err = run("--explain", "--json", *args)
+        self.assertEqual(got, status, (args, err))
+        self.assertEqual(out.count("\n"), 1)
+        return json.loads(out)
+
+    def check_candidates(self, obj):
+        pideal = obj["pideal"]
+        self.assertEqual([c["i"] for c in obj["candidates"]], list(range(14)))
+        pairs = 0
+        for c in obj["candidates"]:
+            x = Fraction(pideal) * 2 ** (c["i"] + 3)
+            self.assertSameDouble(c["x"], float(x), f"x at i = {c['i']}")
+            self.assertEqual(Fraction(c["x"]), x)  # exact
+            self.assertEqual(c["m"], math.trunc(x))
+            verdict = "below_128" if c["m"] < 128 else "above_255" if c["m"] > 255 else "pair"
+            self.assertEqual(c["verdict"], verdict)
+            if verdict == "pair":
+                pairs += 1
+                self.assertEqual((obj["pmul"], obj["pdiv"]), (c["m"], c["i"]))
+        self.assertEqual(pairs, 1 if obj["pair"] else 0)
+
+    def test_pair_with_its_error(self):
+        obj = self.explain(1001, 0, 0)
+        self.assertResult({k: obj[k] for k in RESULT_KEYS}, 1001, 0, 0)
+        self.assertEqual(obj["n"], 0)
+        self.assertEqual(obj["pideal_fraction"],
+                         {"amax": 1001, "exponent": -7, "exact": True, "text": "1001 / 2^7"})
+        self.check_candidates(obj)
+        self.assertSameDouble(obj["pbest_error"]["absolute"], 0.0078125, "absolute error")
+        self.assertSameDouble(obj["pbest_error"]["ppm"], 0.0078125 / 7.8203125 * 1e6, "ppm")
+        self.assertIsNone(obj["no_pair"])
+
+    def test_no_pair_proposes_inputs_that_give_one(self):
+        # (inputs, reason, the nearest inputs' pairs as the program itself computes them)
+        for args, reason in [((1023, 0, 12), "below_1_512"), ((0, 0, 0), "amax_zero"),
+                             ((2047, 13, 0), "32_or_more"), ((-5, 0, 0), "negative"),
+                             ((5000, 0, 0), "32_or_more")]:
+            obj = self.explain(*args)
+            self.assertResult({k: obj[k] for k in RESULT_KEYS}, *args)
+            self.check_candidates(obj)
+            self.assertIsNone(obj["pbest_error"])
+            self.assertEqual(obj["no_pair"]["reason"], reason, args)
+            nearest = obj["no_pair"]["nearest"]
+            for key, position in (("rampdiv", 2), ("pulsdiv", 1)):
+                if nearest[key] is None:
+                    continue
+                changed = list(args)
+                changed[position] = nearest[key][key]
+                other = json.loads(run("--json", *changed)[1])
+                self.assertTrue(other["pair"], changed)
+                self.assertEqual((other["pmul"], other["pdiv"]),
+                                 (nearest[key]["pmul"], nearest[key]["pdiv"]))
+        nearest = self.explain(1023, 0, 12)["no_pair"]["nearest"]
+        self.assertEqual(nearest, {"rampdiv": {"rampdiv": 11, "pmul": 255, "pdiv": 13},
+                                   "pulsdiv": {"pulsdiv": 1, "pmul": 255, "pdiv": 13},
+                                   "amax": {"min": 1024, "max": 2047}})
+
+    def test_refused_input_names_the_condition(self):
+        obj = self.explain(1, 0, 16377, status=1)
+        self.assertEqual(obj, {"amax": 1, "pulsdiv": 0, "rampdiv": 16377, "n": 16377,
+                               "error": {"kind": "overflow", "message": "Gleitkommaüberlauf.",
+                                         "condition": "scale_overflow",
+                                         "explanation": "n = 16377: 2^n · 128 overflows"}})
+        obj = self.explain(1, 54, 0, status=1)
+        self.assertEqual(obj["error"]["condition"], "truncation")
+        self.assertEqual(obj["error"]["kind"], "invalid_operation")
+
+
+class BadCombinations(unittest.TestCase):
+    def test_one_line_and_status_2(self):
+        for args in [("--json", "--format", "text", "1", "0", "0"), ("--json", "--json", "--sweep"),
+                     ("--format", "xml", "--sweep"), ("--format",), ("--json=1", "1", "0", "0"),
+                     ("--explain", "--sweep"), ("--sweep", "--json", "1"), ("--help", "--json")]:
+            status, out, err = run(*args)
+            self.assertEqual((status, out), (2, ""), args)
+            self.assertTrue(err.startswith("qx917: ") and err.count("\n") == 1, (args, err))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runner")
+    parser.add_argument("program")
+    args, rest = parser.parse_known_args()
+    COMMAND.extend(([args.runner] if args.runner else []) + [args.program])
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
