@@ -30,11 +30,14 @@ void BM_CalcAllInRangeInputs(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcAllInRangeInputs)->Unit(benchmark::kMillisecond);
 
-// The firmware header's integer search, on the same inputs as the two above.
+// The firmware header's integer search, on the same inputs as the two above. It is inlined here,
+// so all three inputs are hidden from the optimiser, not AMax alone.
 void BM_HeaderOneInput(benchmark::State& state) {
   std::int32_t amax = 1000, pulsdiv = 0, rampdiv = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(amax);
+    benchmark::DoNotOptimize(pulsdiv);
+    benchmark::DoNotOptimize(rampdiv);
     benchmark::DoNotOptimize(qx917_calc_pmulpdiv(amax, pulsdiv, rampdiv));
   }
 }

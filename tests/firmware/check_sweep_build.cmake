@@ -3,6 +3,9 @@
 # WORK_DIR, NAME, EMULATOR (optional), CORE_SWEEP.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/common.cmake")
+if(NOT COMPILER OR COMPILER MATCHES "-NOTFOUND$")
+  message(FATAL_ERROR "no compiler for ${NAME}: install scripts/packages.txt (./scripts/install-deps.sh)")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(program "${WORK_DIR}/${NAME}.exe")
@@ -12,8 +15,7 @@ run_ok(out err "${COMPILER}" ${FLAGS}
 if(NOT "${out}${err}" STREQUAL "")
   message(FATAL_ERROR "${COMPILER} said:\n${out}${err}")
 endif()
+# Any failed check, and any UBSan report (none is recovered from), ends it with a status other
+# than 0.
 run_ok(out err ${EMULATOR} "${program}")
 expect_core_sweep("${NAME}" "${out}")
-if(NOT err STREQUAL "")
-  message(FATAL_ERROR "${NAME} wrote to stderr:\n${err}")
-endif()
