@@ -84,7 +84,8 @@ def make_msi(args, name, version=None, arch=None):
 
 def table(args, msi, name):
     """The rows of one table as dicts by column name ([] when the package has no such table)."""
-    result = run([args.msiinfo, "export", msi, name])
+    # Run in the work folder: for a table with binary columns (Icon) it writes their files too.
+    result = run([args.msiinfo, "export", msi, name], cwd=args.work_dir)
     if result.returncode != 0:
         return []
     lines = result.stdout.replace("\r", "").split("\n")
