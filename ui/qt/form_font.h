@@ -37,6 +37,7 @@ class TFormFonts {
   // - a scalable sans serif of that height, narrowed where the labels' captions would not fit
   //   the stored layout scaled for it.
   // 96 dpi gives the 13 px strike, 120 dpi the 16 px one, 192 dpi a sans serif of 22 px.
+  // Asked again for another density, it registers that density's strike then.
   QFont FormFont(double density);
 
  private:
@@ -49,7 +50,8 @@ class TFormFonts {
                 std::optional<TFontStrike> strike);
 
   QStringList files_;
-  // What was registered or tried, by file and strike index (the whole file: kWholeFile).
+  // Whether each registration tried worked, by file and strike index (a file without strikes
+  // under an index no strike has).
   std::map<std::pair<QString, std::size_t>, bool> registered_;
 };
 
