@@ -1,6 +1,7 @@
 // The main window as stored: geometry, settings, tab order and scaling for other fonts.
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QTest>
 #include <string>
 
@@ -34,6 +35,15 @@ class TestFormLayout : public QObject {
     QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(!QFontDatabase::isSmoothlyScalable(info.family()));
     QCOMPARE(QFontMetrics(form->font()).height(), 13);
+  }
+
+  // The window is built while the application font is its own; afterwards the application
+  // font, which the error box and tool tips use, is the desktop's again.
+  void applicationFontIsLeftAsItWas() {
+    const QFont before = QGuiApplication::font();
+    FormUnderTest form;
+    QCOMPARE(QGuiApplication::font(), before);
+    QVERIFY(QGuiApplication::font() != form->font());
   }
 
   void storedGeometry_data() {
