@@ -1,29 +1,26 @@
 #include "cli/batch.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "calc/pmulpdiv.h"
-#include "cli/diagnostics.h"
+#include "cli/batch_line.h"
 #include "cli/exit_status.h"
-#include "cli/int_parse.h"
 #include "cli/output_format.h"
+#include "cli/strict_checks.h"
 
 namespace qx917::cli {
 namespace {
 
 constexpr std::size_t kReadBytes = 65536;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 class BatchRun {
  public:
-  BatchRun(ByteSink& out, ByteSink& err, TOutputFormat format)
-      : out_(out), err_(err), format_(format) {}
+  BatchRun(ByteSink& out, ByteSink& err, TOutputFormat format, bool strict)
+      : out_(out), err_(err), format_(format), strict_(strict) {}
 
-  // Handles one line without its "\n"; false once the run must stop with status_.
+  // Handles one line without its "\n"; false once the run must stop with Status().
   bool Line(std::string_view line) {
     ++lineNumber_;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -31,42 +28,49 @@ class BatchRun {
       return Fail("longer than " + std::to_string(kBatchMaxLineBytes) + " bytes");
     }
 
-    std::array<std::string_view, 3> fields;
-    std::size_t count = 0;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-      while (pos < line.size() && IsBlank(line[pos])) ++pos;
-      if (pos == line.size()) break;
-      const std::size_t start = pos;
-      while (pos < line.size() && !IsBlank(line[pos])) ++pos;
-      if (count < fields.size()) fields[count] = line.substr(start, pos - start);
-      ++count;
-    }
-    if (count == 0) return true;
-    if (count != fields.size()) {
-      return Fail("expected three integers, got " + std::to_string(count));
+    const TBatchLine read = ReadBatchLine(line, headerAllowed_);
+    switch (read.Kind) {
+      case TBatchLineKind::kSkip:
+        return true;
+      case TBatchLineKind::kHeader:
+        headerAllowed_ = false;
+        return true;
+      case TBatchLineKind::kBad:
+        return Fail(read.Problem);
+      case TBatchLineKind::kInputs:
+        headerAllowed_ = false;
+        break;
     }
 
-    std::array<std::int32_t, 3> values{};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const ParsedInt32 parsed = ParseInt32(fields[i]);
-      if (parsed.status != IntParseStatus::kOk) {
-        return Fail("field " + std::to_string(i + 1) + " is " +
-                    std::string(DescribeIntParseStatus(parsed.status)) + ": " +
-                    QuoteForMessage(fields[i]));
-      }
-      values[i] = parsed.value;
-    }
-
-    const TInputs inputs{values[0], values[1], values[2]};
+    const TInputs& inputs = read.Inputs;
     const bool json = format_ == TOutputFormat::kJson;
+    std::string problem;
     try {
       const TPMulPDivResult result = CalcPMulPDiv(inputs.AMax, inputs.Pulsdiv, inputs.Rampdiv);
       json ? AppendJsonResult(pending_, inputs, result, reals_)
            : AppendCsvResult(pending_, inputs, result, reals_);
+      if (strict_) {
+        problem = FieldRangeProblem(inputs);
+        if (!problem.empty()) {
+          outsideRanges_ = true;
+        } else {
+          problem = NoPairProblem(inputs.AMax, result);
+          noPair_ = noPair_ || !problem.empty();
+        }
+      }
     } catch (const EMathError& error) {
       json ? AppendJsonError(pending_, inputs, error)
            : AppendCsvError(pending_, inputs, error.what());
+      // Only inputs outside the field ranges are refused.
+      if (strict_) {
+        problem = FieldRangeProblem(inputs);
+        outsideRanges_ = true;
+      }
+    }
+    if (!problem.empty()) {
+      // The line's answer first, so that a terminal shows both in order.
+      if (!Flush()) return false;
+      err_.Write(LinePrefix() + problem + "\n");
     }
     return true;
   }
@@ -87,20 +91,31 @@ class BatchRun {
     err_.Write("qx917: cannot read standard input\n");
   }
 
-  int Status() const { return status_; }
+  int Status() const {
+    if (status_ != kExitOk) return status_;
+    if (outsideRanges_) return kExitBadInput;
+    if (noPair_) return kExitNoPair;
+    return kExitOk;
+  }
 
  private:
+  std::string LinePrefix() const { return "qx917: line " + std::to_string(lineNumber_) + ": "; }
+
   bool Fail(const std::string& what) {
     // Answers for the lines before the bad one still go out first.
     if (!Flush()) return false;
     status_ = kExitBadInput;
-    err_.Write("qx917: line " + std::to_string(lineNumber_) + ": " + what + "\n");
+    err_.Write(LinePrefix() + what + "\n");
     return false;
   }
 
   ByteSink& out_;
   ByteSink& err_;
   TOutputFormat format_;
+  bool strict_;
+  bool headerAllowed_ = true;  // until the first header or inputs
+  bool outsideRanges_ = false;
+  bool noPair_ = false;
   std::string pending_;
   RealTextCache reals_;
   std::uint64_t lineNumber_ = 0;
@@ -109,8 +124,8 @@ class BatchRun {
 
 }  // namespace
 
-int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err, TOutputFormat format) {
-  BatchRun run(out, err, format);
+int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err, TOutputFormat format, bool strict) {
+  BatchRun run(out, err, format, strict);
   std::string chunk(kReadBytes, '\0');
   std::string partial;  // the start of a line that continues in the next read
 

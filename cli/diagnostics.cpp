@@ -7,10 +7,10 @@ std::string QuoteForMessage(std::string_view text, std::size_t maxBytes) {
   const bool cut = text.size() > maxBytes;
   if (cut) text = text.substr(0, maxBytes);
 
-  std::string quoted = "\"";
+  std::string quoted = "'";
   for (const char ch : text) {
     const auto byte = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
+    if (ch == '\'' || ch == '\\') {
       quoted += '\\';
       quoted += ch;
     } else if (byte >= 0x20 && byte < 0x7f) {
@@ -21,7 +21,7 @@ std::string QuoteForMessage(std::string_view text, std::size_t maxBytes) {
       quoted += kHex[byte & 0xf];
     }
   }
-  quoted += cut ? "\"..." : "\"";
+  quoted += cut ? "'..." : "'";
   return quoted;
 }
 

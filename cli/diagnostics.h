@@ -6,7 +6,7 @@
 
 namespace qx917::cli {
 
-// The text in double quotes, printable ASCII kept, '"' and '\' backslash-escaped, every other
+// The text in single quotes, printable ASCII kept, quotes and backslashes escaped, every other
 // byte (control, NUL, non-ASCII) as \xNN; longer texts are cut after maxBytes input bytes and
 // marked with "...". The result never contains a line break.
 std::string QuoteForMessage(std::string_view text, std::size_t maxBytes = 40);

@@ -9,55 +9,80 @@
 #include "calc/pmulpdiv.h"
 #include "calc/search_explanation.h"
 #include "cli/batch.h"
+#include "cli/c_output.h"
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
 #include "cli/explain_format.h"
 #include "cli/int_parse.h"
 #include "cli/options.h"
 #include "cli/output_format.h"
+#include "cli/strict_checks.h"
 #include "cli/sweep.h"
 
 namespace qx917::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: qx917 [--json] [--] AMAX PULSDIV RAMPDIV\n"
+    "Usage: qx917 [--strict] [--json | --c] [--] AMAX PULSDIV RAMPDIV\n"
     "       qx917 --explain [--json] [--] AMAX PULSDIV RAMPDIV\n"
-    "       qx917 --sweep | --batch  [--json]\n"
+    "       qx917 --batch [--strict] [--json]\n"
+    "       qx917 --sweep [--json | --c] [--amax A..B] [--pulsdiv P..Q]\n"
+    "                     [--rampdiv R..S]\n"
     "       qx917 --help | -h | --version\n"
     "\n"
     "Computes the PMul/PDiv pair of the QX917 for the given inputs.\n"
     "\n"
     "  AMAX PULSDIV RAMPDIV  signed 32-bit decimal integers (\"-5\" is a number, not an\n"
-    "                        option); prints PMul, PDiv, PIdeal and PBest, one per line.\n"
-    "  --explain             shows how the search reaches its result for the inputs: n,\n"
-    "                        PIdeal as text and as an exact fraction, the fourteen\n"
-    "                        candidates and why each does or does not qualify, PBest's\n"
-    "                        error in ppm; without a pair, why, and the nearest inputs\n"
-    "                        that give one; for refused inputs, the deciding condition.\n"
+    "                        option); prints PMul, PDiv, PIdeal and PBest, one per\n"
+    "                        line.\n"
+    "  --explain             shows how the search reaches its result: n, PIdeal as\n"
+    "                        text and as an exact fraction, the fourteen candidates\n"
+    "                        and why each does or does not qualify, PBest's error in\n"
+    "                        ppm; without a pair, why, and the nearest inputs that\n"
+    "                        give one; for refused inputs, the condition that\n"
+    "                        decided.\n"
     "  --sweep               prints a CSV table for every AMax 0..2047, Pulsdiv 0..13\n"
     "                        and Rampdiv 0..13, with a header line.\n"
-    "  --batch               reads lines of three integers (separated by spaces or tabs)\n"
-    "                        from standard input and prints one CSV line for each, with\n"
-    "                        no header; inputs the computation refuses give\n"
-    "                        \"amax,pulsdiv,rampdiv,error,MESSAGE\". Blank lines are skipped;\n"
-    "                        a line over 4096 bytes or with other content stops the run.\n"
-    "  --format text|json    the output format: text (the default: the lines above, CSV\n"
-    "                        for --sweep and --batch) or json.\n"
-    "  --json                short for --format json: one JSON object per input, one per\n"
-    "                        line for --sweep and --batch, with the inputs, pair (true or\n"
-    "                        false), pmul, pdiv, pideal and pbest as numbers that read back\n"
-    "                        exactly, and their display texts under \"text\"; a refused\n"
-    "                        input has \"error\" with \"kind\" and \"message\" instead.\n"
+    "  --amax A..B, --pulsdiv P..Q, --rampdiv R..S\n"
+    "                        narrow --sweep to these inputs, within the field ranges\n"
+    "                        (\"A\" alone is A..A).\n"
+    "  --batch               reads lines of three integers from standard input and\n"
+    "                        prints one CSV line for each, with no header. Spaces,\n"
+    "                        tabs or a comma separate the numbers; '#' starts a\n"
+    "                        comment; blank lines and a first line starting with\n"
+    "                        \"amax\" are skipped. Inputs the computation refuses give\n"
+    "                        \"amax,pulsdiv,rampdiv,error,MESSAGE\". A line over 4096\n"
+    "                        bytes or with other content stops the run.\n"
+    "  --strict              for builds: an input outside the field ranges (AMax\n"
+    "                        0..2047, Pulsdiv and Rampdiv 0..13) exits 2, an input\n"
+    "                        without a pair exits 4, each with a one-line reason.\n"
+    "                        With --batch every line is still answered; the run ends\n"
+    "                        with 2 if a line was outside the ranges (every refused\n"
+    "                        line is), else with 4 if a line had no pair.\n"
+    "  --format text|json|c  the output format: text (the default: the lines above,\n"
+    "                        CSV for --sweep and --batch), json or c.\n"
+    "  --json                short for --format json: one JSON object per input, one\n"
+    "                        per line for --sweep and --batch, with the inputs, pair\n"
+    "                        (true or false), pmul, pdiv, pideal and pbest as numbers\n"
+    "                        that read back exactly, and their display texts under\n"
+    "                        \"text\"; a refused input has \"error\" with \"kind\" and\n"
+    "                        \"message\".\n"
+    "  --c                   short for --format c: C99 for firmware. For one input a\n"
+    "                        header defining QX917_PMUL and QX917_PDIV (an #error\n"
+    "                        when there is no pair); for --sweep a static const array\n"
+    "                        of struct qx917_pmulpdiv where pmul 0 (QX917_NO_PAIR)\n"
+    "                        marks an input without a pair.\n"
     "  --                    ends the options: every argument after it is read as an\n"
     "                        integer, even one that looks like an option.\n"
     "  --help, -h            shows this text.\n"
     "  --version             shows the version.\n"
     "\n"
     "CSV columns: amax,pulsdiv,rampdiv,pmul,pdiv,pideal,pbest. Reals always use '.'.\n"
+    "No pair shows as PMul 128, PDiv 0, PBest -1 (\"pair\":false in JSON).\n"
     "\n"
     "Exit status: 0 done; 1 the computation refused the inputs; 2 bad arguments or\n"
-    "input line; 3 standard input or output failed.\n";
+    "input line, or with --strict an input outside the field ranges; 3 standard input\n"
+    "or output failed; 4 with --strict, no pair.\n";
 
 constexpr std::array<std::string_view, 3> kArgumentNames = {"AMAX", "PULSDIV", "RAMPDIV"};
 
@@ -91,16 +116,14 @@ std::optional<TInputs> ReadOperands(std::span<const std::string_view> operands, 
 int RunSingle(const TCliOptions& options, ByteSink& out, ByteSink& err) {
   const std::optional<TInputs> inputs = ReadOperands(options.Operands, err);
   if (!inputs) return kExitBadInput;
+  if (options.Strict) {
+    const std::string problem = FieldRangeProblem(*inputs);
+    if (!problem.empty()) return Complain(err, problem);
+  }
 
-  std::string report;
+  TPMulPDivResult result{};
   try {
-    const TPMulPDivResult result = CalcPMulPDiv(inputs->AMax, inputs->Pulsdiv, inputs->Rampdiv);
-    if (options.Format == TOutputFormat::kJson) {
-      RealTextCache reals;
-      AppendJsonResult(report, *inputs, result, reals);
-    } else {
-      report = FormatReport(result);
-    }
+    result = CalcPMulPDiv(inputs->AMax, inputs->Pulsdiv, inputs->Rampdiv);
   } catch (const EMathError& error) {
     if (options.Format == TOutputFormat::kJson) {
       std::string json;
@@ -111,7 +134,27 @@ int RunSingle(const TCliOptions& options, ByteSink& out, ByteSink& err) {
     err.Write(FormatMathError(error.what()));
     return kExitMathError;
   }
-  return WriteOrComplain(out, err, report);
+
+  std::string text;
+  switch (options.Format) {
+    case TOutputFormat::kText:
+      text = FormatReport(result);
+      break;
+    case TOutputFormat::kJson: {
+      RealTextCache reals;
+      AppendJsonResult(text, *inputs, result, reals);
+      break;
+    }
+    case TOutputFormat::kC:
+      text = FormatCHeader(*inputs, result);
+      break;
+  }
+  const int status = WriteOrComplain(out, err, text);
+  if (status != kExitOk || !options.Strict) return status;
+  const std::string problem = NoPairProblem(inputs->AMax, result);
+  if (problem.empty()) return kExitOk;
+  Complain(err, problem);
+  return kExitNoPair;
 }
 
 int RunExplain(const TCliOptions& options, ByteSink& out, ByteSink& err) {
@@ -136,8 +179,7 @@ std::string_view UsageText() noexcept { return kUsage; }
 
 int RunCli(std::span<const std::string_view> args, ByteSource& in, ByteSink& out, ByteSink& err) {
   if (args.empty()) {
-    err.Write(kUsage);
-    return kExitBadInput;
+    return Complain(err, "expected AMAX PULSDIV RAMPDIV or an option (see qx917 --help)");
   }
   TCliOptions options;
   try {
@@ -158,9 +200,9 @@ int RunCli(std::span<const std::string_view> args, ByteSource& in, ByteSink& out
     case TCliMode::kExplain:
       return RunExplain(options, out, err);
     case TCliMode::kBatch:
-      return RunBatch(in, out, err, options.Format);
+      return RunBatch(in, out, err, options.Format, options.Strict);
     case TCliMode::kSweep:
-      if (WriteSweep(out, options.Format)) return kExitOk;
+      if (WriteSweep(out, options.Format, options.Ranges)) return kExitOk;
       err.Write("qx917: cannot write standard output\n");
       return kExitIoError;
   }

@@ -4,8 +4,12 @@
 namespace qx917::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitMathError = 1;  // the core refused the inputs (single mode only)
-inline constexpr int kExitBadInput = 2;   // bad arguments or a bad --batch line
-inline constexpr int kExitIoError = 3;    // standard input or output failed
+inline constexpr int kExitMathError = 1;  // the core refused the inputs (one input, --explain)
+// Bad arguments or a bad --batch line; with --strict also an input outside the field ranges
+// (in --batch: some line was).
+inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitIoError = 3;  // standard input or output failed
+// --strict only: the input has no pair (in --batch: some line had none, all were in range).
+inline constexpr int kExitNoPair = 4;
 
 }  // namespace qx917::cli

@@ -181,25 +181,20 @@ std::string_view ReasonName(TNoPairReason reason) {
   return "unknown";
 }
 
-// "1/512": the smallest PIdeal with a pair is 1 / 2^k.
-std::string PairMinText() { return "1/" + Int(static_cast<std::int64_t>(1 / kPairPIdealMin)); }
-
 std::string ReasonText(const TSearchExplanation& e) {
-  const std::string last = Int(kPDivRange.Max);
+  const std::string why = NoPairText(e.NoPairReason, e.PIdeal);
   switch (e.NoPairReason) {
     case TNoPairReason::kNone:
       return "";
     case TNoPairReason::kAMaxZero:
-      return "AMax is 0, so PIdeal and every x are 0.";
+      return why + ", so PIdeal and every x are 0.";
     case TNoPairReason::kNegative:
-      return "AMax is negative, so PIdeal " + Real(e.PIdeal) + " and every x are below 0.";
+      return why + ", so PIdeal " + Real(e.PIdeal) + " and every x are below 0.";
     case TNoPairReason::kBelowRange:
-      return "PIdeal " + Real(e.PIdeal) + " is below " + PairMinText() + " (" +
-             Real(kPairPIdealMin) + "): even x at i = " + last + " stays below " +
-             Int(kPMulRange.Min) + ".";
+      return why + " (" + Real(kPairPIdealMin) + "): even x at i = " + Int(kPDivRange.Max) +
+             " stays below " + Int(kPMulRange.Min) + ".";
     case TNoPairReason::kAboveRange:
-      return "PIdeal " + Real(e.PIdeal) + " is " + Real(kPairPIdealLimit) +
-             " or more: already x at i = " + Int(kPDivRange.Min) + " is above " +
+      return why + ": already x at i = " + Int(kPDivRange.Min) + " is above " +
              Int(kPMulRange.Max) + ".";
   }
   return "";
@@ -364,8 +359,8 @@ std::string FormatExplanation(const TSearchExplanation& e) {
   if (e.NoPairReason == TNoPairReason::kNone) {
     AppendWrapped(out,
                   "Pair: PMul " + Int(r.PMul) + ", PDiv " + Int(r.PDiv) +
-                      ", PBest = PMul / 2^(PDiv+3) = " + Int(r.PMul) + " / 2^" +
-                      Int(r.PDiv + 3) + " = " + Real(r.PBest),
+                      ", PBest = PMul / 2^(PDiv+3) = " + Int(r.PMul) + " / 2^" + Int(r.PDiv + 3) +
+                      " = " + Real(r.PBest),
                   6);
     if (e.PBestError == 0.0) {
       AppendWrapped(out, "PBest equals PIdeal " + Real(e.PIdeal) + ": the pair is exact.", 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/diagnostics.h"
+#include "cli/int_parse.h"
 
 namespace qx917::cli {
 namespace {
@@ -15,13 +16,15 @@ bool LooksLikeOption(std::string_view arg) {
   return (arg[1] >= 'a' && arg[1] <= 'z') || (arg[1] >= 'A' && arg[1] <= 'Z');
 }
 
-enum class OptionKind { kMode, kFormat, kFormatValue };
+enum class OptionKind { kMode, kFormat, kFormatValue, kStrict, kRange };
 
 struct OptionSpec {
   std::string_view name;
   OptionKind kind;
   TCliMode mode = TCliMode::kSingle;            // kMode
   TOutputFormat format = TOutputFormat::kText;  // kFormat
+  TInputRange TSweepRanges::*range = nullptr;   // kRange
+  TInputRange fieldRange{};                     // kRange
 };
 
 constexpr OptionSpec kOptions[] = {
@@ -32,14 +35,23 @@ constexpr OptionSpec kOptions[] = {
     {"-h", OptionKind::kMode, TCliMode::kHelp},
     {"--version", OptionKind::kMode, TCliMode::kVersion},
     {"--json", OptionKind::kFormat, TCliMode::kSingle, TOutputFormat::kJson},
+    {"--c", OptionKind::kFormat, TCliMode::kSingle, TOutputFormat::kC},
     {"--format", OptionKind::kFormatValue},
+    {"--strict", OptionKind::kStrict},
+    {"--amax", OptionKind::kRange, TCliMode::kSingle, TOutputFormat::kText, &TSweepRanges::AMax,
+     kAMaxRange},
+    {"--pulsdiv", OptionKind::kRange, TCliMode::kSingle, TOutputFormat::kText,
+     &TSweepRanges::Pulsdiv, kPulsdivRange},
+    {"--rampdiv", OptionKind::kRange, TCliMode::kSingle, TOutputFormat::kText,
+     &TSweepRanges::Rampdiv, kRampdivRange},
 };
 
-constexpr std::string_view kFormatValues = "text or json";
+constexpr std::string_view kFormatValues = "text, json or c";
 
 std::optional<TOutputFormat> FormatNamed(std::string_view value) {
   if (value == "text") return TOutputFormat::kText;
   if (value == "json") return TOutputFormat::kJson;
+  if (value == "c") return TOutputFormat::kC;
   return std::nullopt;
 }
 
@@ -53,12 +65,34 @@ std::string Conflict(std::string_view first, std::string_view second) {
 
 std::string SeeHelp(const std::string& what) { return what + " (see qx917 --help)"; }
 
+std::string RangeText(TInputRange range) {
+  return std::to_string(range.Min) + ".." + std::to_string(range.Max);
+}
+
+// "A..B" or "A" with field.Min <= A <= B <= field.Max.
+std::optional<TInputRange> ReadRange(std::string_view text, TInputRange field) {
+  const std::size_t dots = text.find("..");
+  const ParsedInt32 first = ParseInt32(text.substr(0, dots));
+  const ParsedInt32 last =
+      dots == std::string_view::npos ? first : ParseInt32(text.substr(dots + 2));
+  if (first.status != IntParseStatus::kOk || last.status != IntParseStatus::kOk) {
+    return std::nullopt;
+  }
+  if (first.value < field.Min || last.value > field.Max || first.value > last.value) {
+    return std::nullopt;
+  }
+  return TInputRange{first.value, last.value};
+}
+
 }  // namespace
 
 TCliOptions ParseCliOptions(std::span<const std::string_view> args) {
   TCliOptions options;
   std::string_view modeSetBy;    // the option that chose the mode, if any
   std::string_view formatSetBy;  // likewise for the format
+  std::string_view strictSetBy;
+  std::string_view rangeSetBy;  // the first range option
+  std::vector<std::string_view> rangesGiven;
   bool endOfOptions = false;
 
   for (std::size_t k = 0; k < args.size(); ++k) {
@@ -81,14 +115,17 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> args) {
     }
     if (spec == nullptr) Fail(SeeHelp("unknown option " + QuoteForMessage(arg)));
 
-    std::optional<std::string_view> value;
-    if (spec->kind == OptionKind::kFormatValue) {
+    std::string_view value;
+    if (spec->kind == OptionKind::kFormatValue || spec->kind == OptionKind::kRange) {
       if (equals != std::string_view::npos) {
         value = arg.substr(equals + 1);
       } else if (k + 1 < args.size()) {
         value = args[++k];
       } else {
-        Fail(std::string(name) + " needs a value: " + std::string(kFormatValues));
+        Fail(std::string(name) + " needs a value: " +
+             (spec->kind == OptionKind::kRange
+                  ? "a range A..B within " + RangeText(spec->fieldRange)
+                  : std::string(kFormatValues)));
       }
     } else if (equals != std::string_view::npos) {
       Fail(std::string(name) + " takes no value");
@@ -106,17 +143,37 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> args) {
         formatSetBy = name;
         if (spec->kind == OptionKind::kFormat) {
           options.Format = spec->format;
-        } else if (const auto format = FormatNamed(*value)) {
+        } else if (const auto format = FormatNamed(value)) {
           options.Format = *format;
         } else {
           Fail(std::string(name) + ": expected " + std::string(kFormatValues) + ", found " +
-               QuoteForMessage(*value));
+               QuoteForMessage(value));
         }
+        break;
+      }
+      case OptionKind::kStrict:
+        if (!strictSetBy.empty()) Fail(Conflict(strictSetBy, name));
+        strictSetBy = name;
+        options.Strict = true;
+        break;
+      case OptionKind::kRange: {
+        for (const std::string_view given : rangesGiven) {
+          if (given == name) Fail(Conflict(given, name));
+        }
+        rangesGiven.push_back(name);
+        if (rangeSetBy.empty()) rangeSetBy = name;
+        const auto range = ReadRange(value, spec->fieldRange);
+        if (!range) {
+          Fail(std::string(name) + ": expected A..B with A <= B within " +
+               RangeText(spec->fieldRange) + ", found " + QuoteForMessage(value));
+        }
+        options.Ranges.*(spec->range) = *range;
         break;
       }
     }
   }
 
+  // What each mode takes besides its own option.
   switch (options.Mode) {
     case TCliMode::kHelp:
     case TCliMode::kVersion:
@@ -138,6 +195,15 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> args) {
       }
       break;
   }
+  const bool explain = options.Mode == TCliMode::kExplain;
+  const bool batch = options.Mode == TCliMode::kBatch;
+  const bool sweep = options.Mode == TCliMode::kSweep;
+  if (options.Format == TOutputFormat::kC && (explain || batch)) {
+    Fail(SeeHelp(Conflict(formatSetBy == "--format" ? "--format c" : formatSetBy, modeSetBy) +
+                 ": C is written for one input or --sweep"));
+  }
+  if (options.Strict && (explain || sweep)) Fail(SeeHelp(Conflict(strictSetBy, modeSetBy)));
+  if (!rangeSetBy.empty() && !sweep) Fail(SeeHelp(std::string(rangeSetBy) + " needs --sweep"));
   return options;
 }
 

@@ -138,6 +138,25 @@ std::string_view MathErrorKindName(TMathErrorKind kind) noexcept {
   return "error";
 }
 
+std::string NoPairText(TNoPairReason reason, double pideal) {
+  switch (reason) {
+    case TNoPairReason::kNone:
+      return "";
+    case TNoPairReason::kAMaxZero:
+      return "AMax is 0";
+    case TNoPairReason::kNegative:
+      return "AMax is negative";
+    case TNoPairReason::kBelowRange:
+      // The smallest PIdeal with a pair is 1 / 2^k.
+      return "PIdeal " + RealToText(pideal, U'.') + " is below 1/" +
+             IntegerToText(static_cast<std::int32_t>(1 / kPairPIdealMin));
+    case TNoPairReason::kAboveRange:
+      return "PIdeal " + RealToText(pideal, U'.') + " is " + RealToText(kPairPIdealLimit, U'.') +
+             " or more";
+  }
+  return "";
+}
+
 std::string FormatReport(const TPMulPDivResult& result) {
   std::string text;
   text += "PMul: ";
@@ -153,7 +172,7 @@ std::string FormatReport(const TPMulPDivResult& result) {
 }
 
 std::string FormatMathError(std::string_view message) {
-  std::string text = ErrorDisplayText(message);
+  std::string text = "qx917: " + ErrorDisplayText(message);
   text += '\n';
   return text;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/pmulpdiv.h"
+#include "calc/search_explanation.h"
 #include "cli/real_text_cache.h"
 
 namespace qx917::cli {
@@ -47,10 +48,15 @@ void AppendJsonErrorMembers(std::string& out, TMathErrorKind kind, std::string_v
 // "overflow", "division_by_zero" or "invalid_operation".
 std::string_view MathErrorKindName(TMathErrorKind kind) noexcept;
 
+// Why there is no pair, in a few words: "AMax is 0", "AMax is negative",
+// "PIdeal 0.00195121765136719 is below 1/512", "PIdeal 131008 is 32 or more"; "" for kNone.
+std::string NoPairText(TNoPairReason reason, double pideal);
+
 // The single-run report: "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n".
 std::string FormatReport(const TPMulPDivResult& result);
 
-// The single-run error line: ErrorDisplayText of the core's message, then a newline.
+// The error line for a refused input: "qx917: ", ErrorDisplayText of the core's message and
+// a newline: "qx917: Gleitkommaüberlauf.\n".
 std::string FormatMathError(std::string_view message);
 
 }  // namespace qx917::cli

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/input_ranges.h"
 #include "calc/pmulpdiv.h"
+#include "cli/c_output.h"
 #include "cli/output_format.h"
 
 namespace qx917::cli {
@@ -15,25 +15,34 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
 }  // namespace
 
-bool WriteSweep(ByteSink& out, TOutputFormat format) {
-  const bool json = format == TOutputFormat::kJson;
+bool WriteSweep(ByteSink& out, TOutputFormat format, const TSweepRanges& ranges) {
   std::string buffer;
   buffer.reserve(kChunkBytes + kChunkBytes / 2);  // one AMax block past the mark still fits
-  if (!json) buffer += kCsvHeader;
+  if (format == TOutputFormat::kText) buffer += kCsvHeader;
+  if (format == TOutputFormat::kC) buffer += CTableHeader(ranges);
   RealTextCache reals;
-  for (std::int32_t amax = kAMaxRange.Min; amax <= kAMaxRange.Max; ++amax) {
-    for (std::int32_t pulsdiv = kPulsdivRange.Min; pulsdiv <= kPulsdivRange.Max; ++pulsdiv) {
-      for (std::int32_t rampdiv = kRampdivRange.Min; rampdiv <= kRampdivRange.Max; ++rampdiv) {
+  for (std::int32_t amax = ranges.AMax.Min; amax <= ranges.AMax.Max; ++amax) {
+    for (std::int32_t pulsdiv = ranges.Pulsdiv.Min; pulsdiv <= ranges.Pulsdiv.Max; ++pulsdiv) {
+      for (std::int32_t rampdiv = ranges.Rampdiv.Min; rampdiv <= ranges.Rampdiv.Max; ++rampdiv) {
         const TInputs inputs{amax, pulsdiv, rampdiv};
-        // The core promises not to throw in this range; should that ever break, the line
-        // says so instead of the sweep dying halfway.
+        // The core promises not to throw in the field ranges; should that ever break, the line
+        // says so instead of the sweep dying halfway (in C, the table does not compile).
         try {
           const TPMulPDivResult result = CalcPMulPDiv(amax, pulsdiv, rampdiv);
-          json ? AppendJsonResult(buffer, inputs, result, reals)
-               : AppendCsvResult(buffer, inputs, result, reals);
+          switch (format) {
+            case TOutputFormat::kText:
+              AppendCsvResult(buffer, inputs, result, reals);
+              break;
+            case TOutputFormat::kJson:
+              AppendJsonResult(buffer, inputs, result, reals);
+              break;
+            case TOutputFormat::kC:
+              AppendCTableEntry(buffer, inputs, result);
+              break;
+          }
         } catch (const EMathError& error) {
-          json ? AppendJsonError(buffer, inputs, error)
-               : AppendCsvError(buffer, inputs, error.what());
+          format == TOutputFormat::kJson ? AppendJsonError(buffer, inputs, error)
+                                         : AppendCsvError(buffer, inputs, error.what());
         }
       }
     }
@@ -42,6 +51,7 @@ bool WriteSweep(ByteSink& out, TOutputFormat format) {
       buffer.clear();
     }
   }
+  if (format == TOutputFormat::kC) buffer += CTableFooter();
   return out.Write(buffer);
 }
 

@@ -1,4 +1,4 @@
-// --sweep: the results for every in-range input, as CSV or JSON Lines.
+// --sweep: the results for every in-range input, as CSV, JSON Lines or a C table.
 #pragma once
 
 #include "calc/input_ranges.h"
@@ -7,9 +7,11 @@
 
 namespace qx917::cli {
 
-// Writes the CSV header, then one line for each AMax, Pulsdiv and Rampdiv in their ranges
-// (calc/input_ranges.h), each ascending, AMax slowest and Rampdiv fastest; with kJson no
-// header and one AppendJsonResult line each. Returns false if `out` failed.
-bool WriteSweep(ByteSink& out, TOutputFormat format = TOutputFormat::kText);
+// Writes one result for each AMax, Pulsdiv and Rampdiv in `ranges` (by default the field
+// ranges of calc/input_ranges.h), each ascending, AMax slowest and Rampdiv fastest: CSV lines
+// after the CSV header (kText), AppendJsonResult lines (kJson), or the C table of c_output.h.
+// Returns false if `out` failed.
+bool WriteSweep(ByteSink& out, TOutputFormat format = TOutputFormat::kText,
+                const TSweepRanges& ranges = {});
 
 }  // namespace qx917::cli

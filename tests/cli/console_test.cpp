@@ -239,9 +239,9 @@ struct ErrorCase {
 
 TEST_F(ConsoleTest, ErrorTextsShowAsWritten) {
   const ErrorCase cases[] = {
-      {L"1 0 16377", "Gleitkommaüberlauf.\n"},
-      {L"0 0 -2147483648", "Ungültige Gleitkommaoperation.\n"},
-      {L"1 0 -2147483648", "Gleitkommadivision durch Null.\n"},
+      {L"1 0 16377", "qx917: Gleitkommaüberlauf.\n"},
+      {L"0 0 -2147483648", "qx917: Ungültige Gleitkommaoperation.\n"},
+      {L"1 0 -2147483648", "qx917: Gleitkommadivision durch Null.\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(testing::Message() << L"qx917.exe " << c.args);
@@ -259,10 +259,11 @@ TEST_F(ConsoleTest, ReportAndHelpShowAsWritten) {
   EXPECT_EQ(RunOnConsole(L"--help"), 0u);
   EXPECT_EQ(Screen(), ScreenText(qx917::cli::UsageText()));
 
-  // Without arguments the usage goes to standard error.
+  // Without arguments one line on standard error points to the usage.
   ClearScreen();
   EXPECT_EQ(RunOnConsole(L""), 2u);
-  EXPECT_EQ(Screen(), ScreenText(qx917::cli::UsageText()));
+  EXPECT_EQ(Screen(),
+            ScreenText("qx917: expected AMAX PULSDIV RAMPDIV or an option (see qx917 --help)\n"));
 }
 
 // Redirected, a stream keeps the UTF-8 bytes and "\n" line ends while the other one still goes
@@ -272,14 +273,14 @@ TEST_F(ConsoleTest, RedirectedStreamsGetTheBytes) {
     CapturePipe err;
     EXPECT_EQ(Run(L"1 0 16377", output_, err.Get()), 1u);
     EXPECT_EQ(err.Bytes(),
-              "Gleitkomma\xC3\xBC"
+              "qx917: Gleitkomma\xC3\xBC"
               "berlauf.\n");
     EXPECT_EQ(Screen(), L"");
   }
   {
     CaptureFile err;
     EXPECT_EQ(Run(L"0 0 -2147483648", output_, err.Get()), 1u);
-    EXPECT_EQ(err.Bytes(), "Ung\xC3\xBCltige Gleitkommaoperation.\n");
+    EXPECT_EQ(err.Bytes(), "qx917: Ung\xC3\xBCltige Gleitkommaoperation.\n");
     EXPECT_EQ(Screen(), L"");
   }
   {
@@ -293,7 +294,7 @@ TEST_F(ConsoleTest, RedirectedStreamsGetTheBytes) {
     CapturePipe out;
     EXPECT_EQ(Run(L"1 0 -2147483648", out.Get(), output_), 1u);
     EXPECT_EQ(out.Bytes(), "");
-    EXPECT_EQ(Screen(), L"Gleitkommadivision durch Null.");
+    EXPECT_EQ(Screen(), L"qx917: Gleitkommadivision durch Null.");
   }
 }
 

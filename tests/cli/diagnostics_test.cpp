@@ -14,16 +14,17 @@ TEST(QuoteForMessageTest, RendersTable) {
     std::string text;
     std::string quoted;
   } cases[] = {
-      {"", R"("")"},
-      {"abc 12", R"("abc 12")"},
-      {"a\"b\\c", R"("a\"b\\c")"},
-      {"1\n2", R"("1\x0a2")"},
-      {"3\r", R"("3\x0d")"},
-      {"\0"s, R"("\x00")"},
-      {"\x7f", R"("\x7f")"},
-      {"\xc3\xbc", R"("\xc3\xbc")"},
-      {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
-      {std::string(41, 'x'), "\"" + std::string(40, 'x') + "\"..."},
+      {"", "''"},
+      {"abc 12", "'abc 12'"},
+      {"a'b\\c", R"('a\'b\\c')"},
+      {"say \"x\"", R"('say "x"')"},
+      {"1\n2", R"('1\x0a2')"},
+      {"3\r", R"('3\x0d')"},
+      {"\0"s, R"('\x00')"},
+      {"\x7f", R"('\x7f')"},
+      {"\xc3\xbc", R"('\xc3\xbc')"},
+      {std::string(40, 'x'), "'" + std::string(40, 'x') + "'"},
+      {std::string(41, 'x'), "'" + std::string(40, 'x') + "'..."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.quoted;

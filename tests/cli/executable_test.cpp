@@ -38,7 +38,7 @@ TEST(ExecutableTest, SingleRun) {
   const ProgramRun overflow = Qx917({"1", "0", "16377"});
   EXPECT_EQ(overflow.status, 1);
   EXPECT_EQ(overflow.out, "");
-  EXPECT_EQ(overflow.err, "Gleitkommaüberlauf.\n");
+  EXPECT_EQ(overflow.err, "qx917: Gleitkommaüberlauf.\n");
 }
 
 TEST(ExecutableTest, Sweep) {
@@ -105,20 +105,35 @@ TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
   const struct {
     std::vector<std::string> args;
     std::string input;
-    std::string out;              // what was answered before the bad input
+    std::string out;  // what was answered before the bad input
     std::string_view mentions;
   } cases[] = {
-      {{"--batch"}, "1000 0 0\n\n1 2\n0 0 0\n", "1000,0,0,250,2,7.8125,7.8125\n",
-       "line 3: expected three integers, got 2"},
-      {{"--batch"}, "0 0 0\n1000 0 0\n0 0 x\n", "0,0,0,128,0,0,-1\n1000,0,0,250,2,7.8125,7.8125\n",
-       "line 3: field 3 is not a decimal integer"},
-      {{"--batch"}, "1 2\0 3\n"s, "", "line 1: field 2 is not a decimal integer: \"2\\x00\""},
+      {{"--batch"},
+       "1000 0 0\n\n1 2\n0 0 0\n",
+       "1000,0,0,250,2,7.8125,7.8125\n",
+       "line 3: expected three integers, found 2"},
+      {{"--batch"},
+       "0 0 0\n1000 0 0\n0 0 x\n",
+       "0,0,0,128,0,0,-1\n1000,0,0,250,2,7.8125,7.8125\n",
+       "line 3: expected three integers, found 'x'"},
+      {{"--batch"}, "1 2\0 3\n"s, "", "line 1: expected three integers, found '2\\x00'"},
+      {{"--batch"},
+       "1000,0,0\n1,,2\n",
+       "1000,0,0,250,2,7.8125,7.8125\n",
+       "line 2: expected three integers, found an empty field"},
       {{"--batch"}, "0 0 99999999999\n", "", "line 1: field 3 is outside the signed 32-bit range"},
       {{"--batch"}, std::string(100000, '7'), "", "line 1: longer than 4096 bytes"},
       {{"1", "2"}, "", "", "expected three integers"},
       {{"1", "2", "4294967296"}, "", "", "RAMPDIV is outside the signed 32-bit range"},
       {{"--frobnicate"}, "", "", "unknown option"},
       {{"--sweep", "--batch"}, "", "", "--sweep cannot be combined with --batch"},
+      {{"--c", "--batch"}, "", "", "--c cannot be combined with --batch"},
+      {{"--sweep", "--amax", "0..2048"},
+       "",
+       "",
+       "--amax: expected A..B with A <= B within 0..2047"},
+      {{"--strict", "5000", "0", "0"}, "", "", "AMax 5000 is outside 0..2047"},
+      {{}, "", "", "expected AMAX PULSDIV RAMPDIV or an option"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = Qx917(c.args, c.input);
@@ -132,7 +147,52 @@ TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
   }
 }
 
-TEST(ExecutableTest, HelpVersionAndNoArguments) {
+// The statuses a build relies on, from the real program: --strict fails an input without a
+// pair (4) and one outside the field ranges (2); --batch --strict answers every line first.
+TEST(ExecutableTest, StrictStatuses) {
+  const ProgramRun noPair = Qx917({"--strict", "1023", "0", "12"});
+  EXPECT_EQ(noPair.status, 4);
+  EXPECT_EQ(noPair.err, "qx917: no pair: PIdeal 0.00195121765136719 is below 1/512\n");
+
+  const ProgramRun batch = Qx917({"--batch", "--strict"}, "1000,0,0\n# x\n1 0 16377\n");
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_EQ(batch.out, "1000,0,0,250,2,7.8125,7.8125\n1,0,16377,error,Gleitkommaüberlauf\n");
+  EXPECT_EQ(batch.err, "qx917: line 3: Rampdiv 16377 is outside 0..13\n");
+
+  const ProgramRun batchNoPair = Qx917({"--batch", "--strict"}, "amax,pulsdiv,rampdiv\n0,0,0\n");
+  EXPECT_EQ(batchNoPair.status, 4);
+  EXPECT_EQ(batchNoPair.out, "0,0,0,128,0,0,-1\n");
+  EXPECT_EQ(batchNoPair.err, "qx917: line 2: no pair: AMax is 0\n");
+}
+
+// Whatever went wrong, each line on stderr says which program speaks.
+TEST(ExecutableTest, EveryErrorLineNamesTheProgram) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+  } cases[] = {
+      {{}, ""},
+      {{"1", "0", "16377"}, ""},
+      {{"--json", "0", "0", "-2147483648"}, ""},
+      {{"--explain", "1", "0", "16377"}, ""},
+      {{"--strict", "0", "0", "0"}, ""},
+      {{"--strict", "1", "0", "14"}, ""},
+      {{"--c", "--batch"}, ""},
+      {{"--batch"}, "1 2 abc\n"},
+      {{"--batch", "--strict"}, "0 0 0\n1 0 16377\n5000 0 0\n1 2\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = Qx917(c.args, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_NE(run.status, 0) << run.err;
+    ASSERT_FALSE(run.err.empty());
+    for (const std::string_view line : Lines(run.err)) {
+      EXPECT_TRUE(line.starts_with("qx917: ")) << line;
+    }
+  }
+}
+
+TEST(ExecutableTest, HelpAndVersion) {
   const ProgramRun help = Qx917({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: qx917 ")) << help.out;
@@ -145,11 +205,6 @@ TEST(ExecutableTest, HelpVersionAndNoArguments) {
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.starts_with("qx917 ")) << version.out;
   EXPECT_EQ(Lines(version.out).size(), 2u) << version.out;
-
-  const ProgramRun none = Qx917({});
-  EXPECT_EQ(none.status, 2);
-  EXPECT_EQ(none.out, "");
-  EXPECT_EQ(none.err, help.out);
 }
 
 }  // namespace

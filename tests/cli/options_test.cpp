@@ -55,22 +55,50 @@ TEST(ParseCliOptionsTest, ReadsModeFormatAndOperands) {
   }
 }
 
+TEST(ParseCliOptionsTest, ReadsStrictCAndRanges) {
+  const TCliOptions strict = ParseCliOptions(Args{"--strict", "--c", "1023", "0", "12"});
+  EXPECT_TRUE(strict.Strict);
+  EXPECT_EQ(strict.Format, TOutputFormat::kC);
+  EXPECT_FALSE(ParseCliOptions(Args{"1023", "0", "12"}).Strict);
+  EXPECT_TRUE(ParseCliOptions(Args{"--batch", "--strict"}).Strict);
+  EXPECT_EQ(ParseCliOptions(Args{"--format", "c", "--sweep"}).Format, TOutputFormat::kC);
+
+  const struct {
+    Args args;
+    TSweepRanges ranges;
+  } cases[] = {
+      {{"--sweep"}, {{0, 2047}, {0, 13}, {0, 13}}},
+      {{"--sweep", "--pulsdiv", "0..0", "--rampdiv", "0..0", "--c"}, {{0, 2047}, {0, 0}, {0, 0}}},
+      {{"--amax=1000..1031", "--sweep", "--rampdiv=13"}, {{1000, 1031}, {0, 13}, {13, 13}}},
+      {{"--sweep", "--amax", "+7..0007", "--pulsdiv", "0..13"}, {{7, 7}, {0, 13}, {0, 13}}},
+  };
+  for (const auto& c : cases) {
+    const TSweepRanges got = ParseCliOptions(c.args).Ranges;
+    EXPECT_EQ(got.AMax.Min, c.ranges.AMax.Min) << c.args.size();
+    EXPECT_EQ(got.AMax.Max, c.ranges.AMax.Max) << c.args.size();
+    EXPECT_EQ(got.Pulsdiv.Min, c.ranges.Pulsdiv.Min) << c.args.size();
+    EXPECT_EQ(got.Pulsdiv.Max, c.ranges.Pulsdiv.Max) << c.args.size();
+    EXPECT_EQ(got.Rampdiv.Min, c.ranges.Rampdiv.Min) << c.args.size();
+    EXPECT_EQ(got.Rampdiv.Max, c.ranges.Rampdiv.Max) << c.args.size();
+  }
+}
+
 TEST(ParseCliOptionsTest, RefusesWithOneClearLine) {
   const struct {
     Args args;
     std::string message;
   } cases[] = {
-      {{"--bogus"}, "unknown option \"--bogus\" (see qx917 --help)"},
-      {{"-x", "0", "0"}, "unknown option \"-x\" (see qx917 --help)"},
+      {{"--bogus"}, "unknown option '--bogus' (see qx917 --help)"},
+      {{"-x", "0", "0"}, "unknown option '-x' (see qx917 --help)"},
       {{"--sweep", "--batch"}, "--sweep cannot be combined with --batch"},
       {{"--explain", "--sweep"}, "--explain cannot be combined with --sweep"},
       {{"--sweep", "--sweep"}, "--sweep given twice"},
       {{"--json", "--format", "json", "1", "2", "3"},
        "--json cannot be combined with --format: one output format"},
       {{"--json", "--json", "1", "2", "3"}, "--json given twice: one output format"},
-      {{"--format", "xml", "1", "2", "3"}, "--format: expected text or json, found \"xml\""},
-      {{"--format="}, "--format: expected text or json, found \"\""},
-      {{"--format"}, "--format needs a value: text or json"},
+      {{"--format", "xml", "1", "2", "3"}, "--format: expected text, json or c, found 'xml'"},
+      {{"--format="}, "--format: expected text, json or c, found ''"},
+      {{"--format"}, "--format needs a value: text, json or c"},
       {{"--json=yes", "1", "2", "3"}, "--json takes no value"},
       {{"--help", "--json"}, "--help takes no other arguments (see qx917 --help)"},
       {{"1", "2", "--version"}, "--version takes no other arguments (see qx917 --help)"},
@@ -79,9 +107,37 @@ TEST(ParseCliOptionsTest, RefusesWithOneClearLine) {
       {{"--explain", "1"},
        "expected three integers AMAX PULSDIV RAMPDIV, got 1 argument (see qx917 --help)"},
       {{"--"}, "expected three integers AMAX PULSDIV RAMPDIV, got 0 arguments (see qx917 --help)"},
-      {{"--sweep", "1"}, "--sweep takes no AMAX PULSDIV RAMPDIV, found \"1\" (see qx917 --help)"},
+      {{"--sweep", "1"}, "--sweep takes no AMAX PULSDIV RAMPDIV, found '1' (see qx917 --help)"},
+      {{"--c", "--batch"},
+       "--c cannot be combined with --batch: C is written for one input or --sweep (see qx917 "
+       "--help)"},
+      {{"--explain", "--format=c", "1", "2", "3"},
+       "--format c cannot be combined with --explain: C is written for one input or --sweep (see "
+       "qx917 --help)"},
+      {{"--json", "--c", "1", "2", "3"}, "--json cannot be combined with --c: one output format"},
+      {{"--strict", "--sweep"}, "--strict cannot be combined with --sweep (see qx917 --help)"},
+      {{"--explain", "--strict", "1", "2", "3"},
+       "--strict cannot be combined with --explain (see qx917 --help)"},
+      {{"--strict", "--strict", "1", "2", "3"}, "--strict given twice"},
+      {{"--strict=1", "1", "2", "3"}, "--strict takes no value"},
+      {{"--amax", "0..10", "1", "2", "3"}, "--amax needs --sweep (see qx917 --help)"},
+      {{"--batch", "--rampdiv=1"}, "--rampdiv needs --sweep (see qx917 --help)"},
+      {{"--sweep", "--amax"}, "--amax needs a value: a range A..B within 0..2047"},
+      {{"--sweep", "--amax", "0..2048"},
+       "--amax: expected A..B with A <= B within 0..2047, found '0..2048'"},
+      {{"--sweep", "--pulsdiv", "-1..3"},
+       "--pulsdiv: expected A..B with A <= B within 0..13, found '-1..3'"},
+      {{"--sweep", "--rampdiv", "5..4"},
+       "--rampdiv: expected A..B with A <= B within 0..13, found '5..4'"},
+      {{"--sweep", "--rampdiv", "1..2..3"},
+       "--rampdiv: expected A..B with A <= B within 0..13, found '1..2..3'"},
+      {{"--sweep", "--rampdiv", "..3"},
+       "--rampdiv: expected A..B with A <= B within 0..13, found '..3'"},
+      {{"--sweep", "--rampdiv", "x"},
+       "--rampdiv: expected A..B with A <= B within 0..13, found 'x'"},
+      {{"--sweep", "--amax=1", "--amax=2"}, "--amax given twice"},
       {{"--batch", "--", "-1"},
-       "--batch takes no AMAX PULSDIV RAMPDIV, found \"-1\" (see qx917 --help)"},
+       "--batch takes no AMAX PULSDIV RAMPDIV, found '-1' (see qx917 --help)"},
   };
   for (const auto& c : cases) {
     try {

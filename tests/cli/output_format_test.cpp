@@ -24,7 +24,8 @@ TEST(CsvResultTest, FormatsTable) {
   } cases[] = {
       {{1000, 0, 0}, {250, 2, 7.8125, 7.8125}, "1000,0,0,250,2,7.8125,7.8125\n"},
       {{0, 0, 0}, {128, 0, 0.0, -1.0}, "0,0,0,128,0,0,-1\n"},
-      {{INT32_MIN, INT32_MAX, -1}, {255, 13, -0.5, 0x1p-20},
+      {{INT32_MIN, INT32_MAX, -1},
+       {255, 13, -0.5, 0x1p-20},
        "-2147483648,2147483647,-1,255,13,-0.5,9.5367431640625E-7\n"},
       {{1, 0, 13}, {128, 13, 0x1p-20, 0.015625}, "1,0,13,128,13,9.5367431640625E-7,0.015625\n"},
   };
@@ -51,14 +52,17 @@ TEST(JsonResultTest, FormatsTable) {
     TPMulPDivResult result;
     std::string line;
   } cases[] = {
-      {{1000, 0, 0}, {250, 2, 7.8125, 7.8125},
+      {{1000, 0, 0},
+       {250, 2, 7.8125, 7.8125},
        R"({"amax":1000,"pulsdiv":0,"rampdiv":0,"pair":true,"pmul":250,"pdiv":2,"pideal":7.8125,)"
        R"("pbest":7.8125,"text":{"pmul":"250","pdiv":"2","pideal":"7.8125","pbest":"7.8125"}})"},
-      {{1023, 0, 12}, {128, 0, 0.0019512176513671875, -1.0},
+      {{1023, 0, 12},
+       {128, 0, 0.0019512176513671875, -1.0},
        R"({"amax":1023,"pulsdiv":0,"rampdiv":12,"pair":false,"pmul":128,"pdiv":0,)"
        R"("pideal":0.0019512176513671875,"pbest":-1,"text":{"pmul":"128","pdiv":"0",)"
        R"("pideal":"0.00195121765136719","pbest":"-1"}})"},
-      {{INT32_MIN, INT32_MAX, -1}, {255, 13, -0.0, 0x1p-20},
+      {{INT32_MIN, INT32_MAX, -1},
+       {255, 13, -0.0, 0x1p-20},
        R"({"amax":-2147483648,"pulsdiv":2147483647,"rampdiv":-1,"pair":true,"pmul":255,)"
        R"("pdiv":13,"pideal":-0.0,"pbest":9.5367431640625e-07,"text":{"pmul":"255",)"
        R"("pdiv":"13","pideal":"0","pbest":"9.5367431640625E-7"}})"},
@@ -97,17 +101,22 @@ TEST(ReportTest, FormatsFourLines) {
             "PMul: 128\nPDiv: 13\nPIdeal: 9.5367431640625E-7\nPBest: 0.015625\n");
 }
 
-TEST(MathErrorTest, AppendsFullStopAndNewline) {
-  EXPECT_EQ(FormatMathError("Gleitkommadivision durch Null"), "Gleitkommadivision durch Null.\n");
+TEST(MathErrorTest, NamesTheProgramAndAppendsFullStop) {
+  EXPECT_EQ(FormatMathError("Gleitkommadivision durch Null"),
+            "qx917: Gleitkommadivision durch Null.\n");
 }
 
 // A memo that answers from the wrong slot would print a plausible but wrong number, so every
 // answer is checked against the core over values that crowd the slots, revisited in a
 // different order.
 TEST(RealTextCacheTest, AlwaysAgreesWithRealToText) {
-  std::vector<double> values = {0.0, -0.0, std::numeric_limits<double>::infinity(),
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                std::numeric_limits<double>::infinity(),
                                 -std::numeric_limits<double>::infinity(),
-                                std::numeric_limits<double>::quiet_NaN(), 1e15, 0.0001};
+                                std::numeric_limits<double>::quiet_NaN(),
+                                1e15,
+                                0.0001};
   for (int amax = 0; amax < 2048; amax += 7) {
     for (int shift = -20; shift <= 13; ++shift) values.push_back(std::ldexp(amax, shift));
   }
