@@ -186,9 +186,7 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
-bool IsValidScalar(char32_t ch) {
-  return ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
-}
+bool IsValidScalar(char32_t ch) { return ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF); }
 
 }  // namespace
 
@@ -240,11 +238,6 @@ std::string RealToText(double value, char32_t decimalSeparator) {
   const auto r = std::to_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent - 1);
   text.append(exponent.data(), r.ptr);
   return text;
-}
-
-char32_t DecimalSeparatorFor(std::u32string_view localeItem) noexcept {
-  if (localeItem.size() != 1 || !IsValidScalar(localeItem[0])) return U'.';
-  return localeItem[0];
 }
 
 }  // namespace qx917

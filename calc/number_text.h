@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace qx917 {
 
@@ -18,9 +17,5 @@ std::string IntegerToText(std::int32_t value);
 // Examples: RealToText(7.8125) == "7.8125", RealToText(7.8125, U',') == "7,8125",
 //           RealToText(0x1p-20) == "9.5367431640625E-7", RealToText(999999999999999.5) == "1E15".
 std::string RealToText(double value, char32_t decimalSeparator = U'.');
-
-// The separator to use for a locale's decimal-separator item: the item itself when it is
-// exactly one character, else ".". DecimalSeparatorFor(U",") == U','; DecimalSeparatorFor(U"") == U'.'.
-char32_t DecimalSeparatorFor(std::u32string_view localeItem) noexcept;
 
 }  // namespace qx917

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "calc/math_errors.h"
 #include "tests/ui_common/printable.h"
 
 namespace qx917::ui {
@@ -105,6 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
         {u"X\u0100\u03A3\u0410", u"X\u0100\u03A3\u0410"},  // beyond Latin-1 stays
         {u"X\U0001D400", u"X\U0001D400"},                  // surrogate pair untouched
     }));
+
+TEST(ExceptionMessage, WhatOfAStdExceptionUnknownErrorForAnythingElse) {
+  struct Thrown {};
+  EXPECT_EQ(ExceptionMessage(std::make_exception_ptr(std::runtime_error("no room"))), "no room");
+  EXPECT_EQ(ExceptionMessage(std::make_exception_ptr(std::out_of_range(""))), "");
+  EXPECT_EQ(ExceptionMessage(std::make_exception_ptr(EOverflow())),
+            "Gleitkomma\xC3\xBC"
+            "berlauf");
+  EXPECT_EQ(ExceptionMessage(std::make_exception_ptr(42)), "Unknown error");
+  EXPECT_EQ(ExceptionMessage(std::make_exception_ptr(Thrown{})), "Unknown error");
+  // What the box then shows.
+  EXPECT_EQ(ErrorBoxText(ExceptionMessage(std::make_exception_ptr(42))), "Unknown error.");
+}
 
 }  // namespace
 }  // namespace qx917::ui

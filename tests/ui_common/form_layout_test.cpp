@@ -89,6 +89,11 @@ TEST(FormLayout, EachLabelNamesItsField) {
   EXPECT_EQ(LabelOf(BtnCalc), std::nullopt);
 }
 
+TEST(FormLayout, StartsWithTheFocusInEditAMax) {
+  EXPECT_EQ(kFormMainStartFocus, FormMainComponent::EditAMax);
+  EXPECT_TRUE(Spec(kFormMainStartFocus).TabStop);
+}
+
 TEST(AccessKeyOf, TheLetterAfterTheAmpersand) {
   EXPECT_EQ(AccessKeyOf("&Calculate"), 'C');
   EXPECT_EQ(AccessKeyOf("Cal&culate"), 'C');
@@ -96,6 +101,8 @@ TEST(AccessKeyOf, TheLetterAfterTheAmpersand) {
   EXPECT_EQ(AccessKeyOf("AMax:"), std::nullopt);
   EXPECT_EQ(AccessKeyOf("trailing&"), std::nullopt);
   EXPECT_EQ(AccessKeyOf("&&"), std::nullopt);
+  EXPECT_EQ(AccessKeyOf("&\xC3\xA4nderung"), std::nullopt);  // not ASCII
+  EXPECT_EQ(AccessKeyOf("&1st"), '1');
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ScaledLengthTest,
                              {163, 11, 138},  // a smaller font shrinks: 137.92
                          }));
 
+TEST(ScaledRect, ScalesEachNumberAsALength) {
+  EXPECT_EQ(ScaledRect({56, 16, 65, 22}, 13), (LayoutRect{56, 16, 65, 22}));
+  EXPECT_EQ(ScaledRect({56, 16, 65, 22}, 16), (LayoutRect{69, 20, 80, 27}));
+  EXPECT_EQ(ScaledRect({344, 64, 58, 17}, 20), (LayoutRect{529, 98, 89, 26}));
+  EXPECT_EQ(ScaledRect({-7, 6, 7, 0}, 14), (LayoutRect{-8, 6, 8, 0}));
+}
+
 struct DensityCase {
   double density;
   int pixels;

@@ -144,6 +144,65 @@ TEST(ArrowAt, UpperHalfUpLowerHalfDownOutsideNone) {
   EXPECT_EQ(ArrowAt(0, 7, 15, 17), SpinArrow::Up);
 }
 
+TEST(SpinArrowRect, TheTwoHalvesTileTheAreaAndArrowAtHitsWhatIsDrawn) {
+  struct Case {
+    int width, height;
+    LayoutRect up, down;
+  };
+  for (const Case c :
+       {Case{15, 18, {0, 0, 15, 9}, {0, 9, 15, 9}},
+        Case{15, 17, {0, 0, 15, 8}, {0, 8, 15, 9}},  // the odd row goes down
+        Case{18, 23, {0, 0, 18, 11}, {0, 11, 18, 12}}, Case{15, 1, {0, 0, 15, 0}, {0, 0, 15, 1}},
+        Case{0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}}) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    EXPECT_EQ(SpinArrowRect(SpinArrow::Up, c.width, c.height), c.up);
+    EXPECT_EQ(SpinArrowRect(SpinArrow::Down, c.width, c.height), c.down);
+    EXPECT_EQ(SpinArrowRect(SpinArrow::None, c.width, c.height), (LayoutRect{0, 0, 0, 0}));
+    // Every pixel of the area is in exactly the arrow whose rectangle holds it.
+    for (int y = -1; y <= c.height; ++y) {
+      for (int x = -1; x <= c.width; ++x) {
+        const SpinArrow hit = ArrowAt(x, y, c.width, c.height);
+        const SpinArrow drawn = Contains(c.up, x, y)     ? SpinArrow::Up
+                                : Contains(c.down, x, y) ? SpinArrow::Down
+                                                         : SpinArrow::None;
+        ASSERT_EQ(hit, drawn) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(ShownLabelSize, TheStoredSizeWidenedToTheCaption) {
+  struct Case {
+    const char* what;
+    LayoutRect stored;
+    int captionWidth, captionHeight;
+    LayoutSize shown;
+  };
+  const Case cases[] = {
+      {"caption exactly the stored size", {8, 20, 30, 13}, 30, 13, {30, 13}},
+      {"narrower caption: never below the layout", {8, 20, 30, 13}, 28, 12, {30, 13}},
+      {"wider caption: never cut", {8, 20, 30, 13}, 34, 13, {34, 13}},
+      {"taller caption of a larger font", {8, 25, 37, 16}, 35, 19, {37, 19}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ShownLabelSize(c.stored, c.captionWidth, c.captionHeight), c.shown);
+  }
+}
+
+TEST(FitResult, CutOnlyWhenEvenTheFreeSpaceIsTooNarrow) {
+  struct Case {
+    int stored, needed, free;
+    ResultFit fit;
+  };
+  for (const Case c : {Case{105, 60, 200, {105, false}}, Case{105, 105, 200, {105, false}},
+                       Case{105, 113, 200, {113, false}}, Case{105, 200, 200, {200, false}},
+                       Case{105, 201, 200, {200, true}}, Case{105, 300, 90, {105, true}}}) {
+    SCOPED_TRACE(testing::Message() << c.stored << " " << c.needed << " " << c.free);
+    EXPECT_EQ(FitResult(c.stored, c.needed, c.free), c.fit);
+  }
+}
+
 TEST(ShownResultWidth, WidensIntoFreeSpaceButNeverBelowStored) {
   struct Case {
     int stored, needed, free, shown;

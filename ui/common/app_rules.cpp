@@ -17,6 +17,16 @@ constexpr char16_t ToLowerLatin1(char16_t c) noexcept {
 
 std::string ErrorBoxText(std::string_view message) { return ErrorDisplayText(message); }
 
+std::string ExceptionMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "Unknown error";
+  }
+}
+
 std::u16string ApplicationTitle(std::u16string_view executableFileName) {
   const std::size_t dot = executableFileName.find(u'.');
   std::u16string title(executableFileName.substr(0, dot));

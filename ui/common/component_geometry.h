@@ -1,5 +1,5 @@
-// Geometry decisions inside components: the spin field's arrow buttons and a result field's
-// width.
+// Geometry decisions inside components: the spin field's arrow buttons, a label's size and a
+// result field's width.
 #pragma once
 
 #include <span>
@@ -19,11 +19,43 @@ constexpr int SpinButtonsWidth(int fieldHeight) noexcept {
          kStoredSpinFieldHeight;
 }
 
-// The arrow under a point of the buttons' area (x, y relative to it): the upper half (y below
-// height / 2) is Up, the rest Down, None outside the area.
+// One arrow's rectangle in the buttons' area of `width` x `height` (relative to it): Up is the
+// upper height / 2 rows, Down the rest (an odd height gives Down the extra row); None gives an
+// empty rectangle. Painting and ArrowAt both use it, so a press hits what is drawn.
+// SpinArrowRect(SpinArrow::Down, 15, 17) == {0, 8, 15, 9}.
+constexpr LayoutRect SpinArrowRect(SpinArrow arrow, int width, int height) noexcept {
+  const int upHeight = height / 2;
+  switch (arrow) {
+    case SpinArrow::Up:
+      return {0, 0, width, upHeight};
+    case SpinArrow::Down:
+      return {0, upHeight, width, height - upHeight};
+    case SpinArrow::None:
+      break;
+  }
+  return {0, 0, 0, 0};
+}
+
+constexpr bool Contains(const LayoutRect& rect, int x, int y) noexcept {
+  return x >= rect.Left && y >= rect.Top && x < rect.Left + rect.Width &&
+         y < rect.Top + rect.Height;
+}
+
+// The arrow under a point of the buttons' area (x, y relative to it), None outside both.
 constexpr SpinArrow ArrowAt(int x, int y, int width, int height) noexcept {
-  if (x < 0 || y < 0 || x >= width || y >= height) return SpinArrow::None;
-  return y < height / 2 ? SpinArrow::Up : SpinArrow::Down;
+  for (const SpinArrow arrow : {SpinArrow::Up, SpinArrow::Down}) {
+    if (Contains(SpinArrowRect(arrow, width, height), x, y)) return arrow;
+  }
+  return SpinArrow::None;
+}
+
+// A label's shown size: its stored (scaled) size, widened or heightened where its caption needs
+// more, so that a caption is never cut and a label is never smaller than the layout says.
+// ShownLabelSize({8, 20, 30, 13}, 34, 13) == {34, 13}; ({8, 20, 30, 13}, 28, 12) == {30, 13}.
+constexpr LayoutSize ShownLabelSize(const LayoutRect& stored, int captionWidth,
+                                    int captionHeight) noexcept {
+  return {captionWidth > stored.Width ? captionWidth : stored.Width,
+          captionHeight > stored.Height ? captionHeight : stored.Height};
 }
 
 // The width a result field shows itself at: never below its stored width; wider when its
@@ -32,6 +64,20 @@ constexpr SpinArrow ArrowAt(int x, int y, int width, int height) noexcept {
 constexpr int ShownResultWidth(int storedWidth, int neededWidth, int freeWidth) noexcept {
   const int wanted = neededWidth < freeWidth ? neededWidth : freeWidth;
   return wanted > storedWidth ? wanted : storedWidth;
+}
+
+// How a result field shows a text that needs `neededWidth` px (frame included).
+struct ResultFit {
+  int Width;  // ShownResultWidth
+  // The text is cut even so: the field offers the whole text as its tool tip then.
+  bool Cut;
+  friend constexpr bool operator==(const ResultFit&, const ResultFit&) = default;
+};
+
+// FitResult(105, 113, 300) == {113, false}; FitResult(105, 250, 200) == {200, true}.
+constexpr ResultFit FitResult(int storedWidth, int neededWidth, int freeWidth) noexcept {
+  const int width = ShownResultWidth(storedWidth, neededWidth, freeWidth);
+  return {width, neededWidth > width};
 }
 
 // The gap a widened result field keeps to the next component or the window's edge.

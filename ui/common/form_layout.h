@@ -76,110 +76,27 @@ inline constexpr LayoutSize kFormMainClientSize{407, 163};
 namespace layout_detail {
 using enum FormMainComponent;
 using enum ComponentKind;
+inline constexpr std::int32_t kStep = 1;
+// One row per component, as the window's table of components reads.
+// clang-format off
 inline constexpr std::array<ComponentSpec, kFormMainComponentCount> kComponents{{
-    {EditAMax,
-     "EditAMax",
-     SpinEdit,
-     {56, 16, 65, 22},
-     "0",
-     kAMaxRange.Min,
-     kAMaxRange.Max,
-     1,
-     0,
-     true},
-    {EditPulsdiv,
-     "EditPulsdiv",
-     SpinEdit,
-     {56, 48, 65, 22},
-     "0",
-     kPulsdivRange.Min,
-     kPulsdivRange.Max,
-     1,
-     1,
-     true},
-    {EditRampdiv,
-     "EditRampdiv",
-     SpinEdit,
-     {56, 80, 65, 22},
-     "0",
-     kRampdivRange.Min,
-     kRampdivRange.Max,
-     1,
-     2,
-     true},
-    {StaticPMul, "StaticPMul", StaticText, {344, 64, 58, 17}, "0", 0, 0, 0, 3, false},
-    {StaticPDiv, "StaticPDiv", StaticText, {344, 96, 58, 17}, "0", 0, 0, 0, 4, false},
-    {StaticQIdeal, "StaticQIdeal", StaticText, {184, 16, 105, 17}, "0", 0, 0, 0, 5, false},
-    {StaticQBest, "StaticQBest", StaticText, {184, 72, 105, 17}, "0", 0, 0, 0, 6, false},
-    {BtnCalc, "BtnCalc", BitBtn, {56, 120, 113, 33}, "&Calculate", 0, 0, 0, 7, true},
-    {LblAMax, "LblAMax", Label, {8, 20, 30, 13}, "AMax:", 0, 0, 0, kNoTabOrder, false, EditAMax},
-    {LblPulsdiv,
-     "LblPulsdiv",
-     Label,
-     {8, 52, 37, 13},
-     "Pulsdiv:",
-     0,
-     0,
-     0,
-     kNoTabOrder,
-     false,
-     EditPulsdiv},
-    {LblRampdiv,
-     "LblRampdiv",
-     Label,
-     {8, 84, 45, 13},
-     "Rampdiv:",
-     0,
-     0,
-     0,
-     kNoTabOrder,
-     false,
-     EditRampdiv},
-    {LblPIdeal,
-     "LblPIdeal",
-     Label,
-     {144, 18, 33, 13},
-     "PIdeal:",
-     0,
-     0,
-     0,
-     kNoTabOrder,
-     false,
-     StaticQIdeal},
-    {LblPBest,
-     "LblPBest",
-     Label,
-     {144, 72, 31, 13},
-     "PBest:",
-     0,
-     0,
-     0,
-     kNoTabOrder,
-     false,
-     StaticQBest},
-    {LblPMul,
-     "LblPMul",
-     Label,
-     {312, 66, 27, 13},
-     "PMul:",
-     0,
-     0,
-     0,
-     kNoTabOrder,
-     false,
-     StaticPMul},
-    {LblPDiv,
-     "LblPDiv",
-     Label,
-     {312, 98, 26, 13},
-     "PDiv:",
-     0,
-     0,
-     0,
-     kNoTabOrder,
-     false,
-     StaticPDiv},
+    {.Id = EditAMax,     .Name = "EditAMax",     .Kind = SpinEdit,   .Rect = {56, 16, 65, 22},   .Text = "0",          .MinValue = kAMaxRange.Min,    .MaxValue = kAMaxRange.Max,    .Increment = kStep, .TabOrder = 0, .TabStop = true},
+    {.Id = EditPulsdiv,  .Name = "EditPulsdiv",  .Kind = SpinEdit,   .Rect = {56, 48, 65, 22},   .Text = "0",          .MinValue = kPulsdivRange.Min, .MaxValue = kPulsdivRange.Max, .Increment = kStep, .TabOrder = 1, .TabStop = true},
+    {.Id = EditRampdiv,  .Name = "EditRampdiv",  .Kind = SpinEdit,   .Rect = {56, 80, 65, 22},   .Text = "0",          .MinValue = kRampdivRange.Min, .MaxValue = kRampdivRange.Max, .Increment = kStep, .TabOrder = 2, .TabStop = true},
+    {.Id = StaticPMul,   .Name = "StaticPMul",   .Kind = StaticText, .Rect = {344, 64, 58, 17},  .Text = "0",          .TabOrder = 3},
+    {.Id = StaticPDiv,   .Name = "StaticPDiv",   .Kind = StaticText, .Rect = {344, 96, 58, 17},  .Text = "0",          .TabOrder = 4},
+    {.Id = StaticQIdeal, .Name = "StaticQIdeal", .Kind = StaticText, .Rect = {184, 16, 105, 17}, .Text = "0",          .TabOrder = 5},
+    {.Id = StaticQBest,  .Name = "StaticQBest",  .Kind = StaticText, .Rect = {184, 72, 105, 17}, .Text = "0",          .TabOrder = 6},
+    {.Id = BtnCalc,      .Name = "BtnCalc",      .Kind = BitBtn,     .Rect = {56, 120, 113, 33}, .Text = "&Calculate", .TabOrder = 7, .TabStop = true},
+    {.Id = LblAMax,      .Name = "LblAMax",      .Kind = Label,      .Rect = {8, 20, 30, 13},    .Text = "AMax:",      .Buddy = EditAMax},
+    {.Id = LblPulsdiv,   .Name = "LblPulsdiv",   .Kind = Label,      .Rect = {8, 52, 37, 13},    .Text = "Pulsdiv:",   .Buddy = EditPulsdiv},
+    {.Id = LblRampdiv,   .Name = "LblRampdiv",   .Kind = Label,      .Rect = {8, 84, 45, 13},    .Text = "Rampdiv:",   .Buddy = EditRampdiv},
+    {.Id = LblPIdeal,    .Name = "LblPIdeal",    .Kind = Label,      .Rect = {144, 18, 33, 13},  .Text = "PIdeal:",    .Buddy = StaticQIdeal},
+    {.Id = LblPBest,     .Name = "LblPBest",     .Kind = Label,      .Rect = {144, 72, 31, 13},  .Text = "PBest:",     .Buddy = StaticQBest},
+    {.Id = LblPMul,      .Name = "LblPMul",      .Kind = Label,      .Rect = {312, 66, 27, 13},  .Text = "PMul:",      .Buddy = StaticPMul},
+    {.Id = LblPDiv,      .Name = "LblPDiv",      .Kind = Label,      .Rect = {312, 98, 26, 13},  .Text = "PDiv:",      .Buddy = StaticPDiv},
 }};
+// clang-format on
 }  // namespace layout_detail
 
 // The components in member order: kFormMainComponents[i].Id == FormMainComponent(i).
@@ -195,6 +112,10 @@ inline constexpr std::array<FormMainComponent, 4> kFormMainTabStops{
     FormMainComponent::EditAMax, FormMainComponent::EditPulsdiv, FormMainComponent::EditRampdiv,
     FormMainComponent::BtnCalc};
 
+// The component that has the focus when the window first shows, entered as by the program
+// (EntryCause::Programmatic: its text is selected).
+inline constexpr FormMainComponent kFormMainStartFocus = FormMainComponent::EditAMax;
+
 // The label that names `id`, if any.
 constexpr std::optional<FormMainComponent> LabelOf(FormMainComponent id) noexcept {
   for (const ComponentSpec& spec : kFormMainComponents) {
@@ -204,7 +125,7 @@ constexpr std::optional<FormMainComponent> LabelOf(FormMainComponent id) noexcep
 }
 
 // The access key a caption marks with '&', upper-cased: AccessKeyOf("&Calculate") == 'C';
-// "&&" is a literal '&'; nullopt when there is none.
+// "&&" is a literal '&'; nullopt when there is none or it is not an ASCII character.
 constexpr std::optional<char> AccessKeyOf(std::string_view caption) noexcept {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
@@ -213,6 +134,7 @@ constexpr std::optional<char> AccessKeyOf(std::string_view caption) noexcept {
       ++i;
       continue;
     }
+    if (static_cast<unsigned char>(next) >= 0x80) return std::nullopt;
     return (next >= 'a' && next <= 'z') ? static_cast<char>(next - 'a' + 'A') : next;
   }
   return std::nullopt;

@@ -18,6 +18,11 @@ int ScaledLength(int length, int textHeight) noexcept {
   return static_cast<int>(rounded);
 }
 
+LayoutRect ScaledRect(const LayoutRect& rect, int textHeight) noexcept {
+  return {ScaledLength(rect.Left, textHeight), ScaledLength(rect.Top, textHeight),
+          ScaledLength(rect.Width, textHeight), ScaledLength(rect.Height, textHeight)};
+}
+
 int FontPixelsForDensity(double density) noexcept {
   if (!(density > 0.0) || !std::isfinite(density)) return kStoredFontPixels;
   const double pixels = std::round(kStoredFontPixels * density / kStoredDensity);
