@@ -23,9 +23,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const TFormFont font(ScreenDensity());
     TFormMain FormMain(Application.Handle(), font, Application.NumberFormat());
     Application.Run(FormMain, StartStateFor(StartupShowCommand()));
-  } catch (const std::exception& error) {
-    // Only start-up can get here (the loop handles every other error): say why and stop.
-    MessageBoxA(nullptr, error.what(), "qx917calc", MB_ICONSTOP | MB_OK);
+  } catch (...) {
+    // Only start-up can get here (the loop handles every other error), with every window of
+    // ours gone already: say why in the standard box and stop.
+    ShowErrorBox(nullptr, std::current_exception());
     return 1;
   }
   return 0;

@@ -11,9 +11,9 @@
 namespace qx917::inspect {
 
 void PressBoxButton() {
-  const HWND main = FindMainWindow();
-  const HWND box = main != nullptr ? FindMessageBox(main) : nullptr;
-  if (box == nullptr) throw std::runtime_error("no message box owned by the main window");
+  // The main window's box, or the start-up failure box, which has no owner.
+  const HWND box = FindMessageBox(FindMainWindow());
+  if (box == nullptr) throw std::runtime_error("no message box of the program");
   HWND button = GetDlgItem(box, IDOK);
   if (button == nullptr) button = FindWindowExW(box, nullptr, L"Button", nullptr);
   if (button == nullptr) throw std::runtime_error("the message box has no button");

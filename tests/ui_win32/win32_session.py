@@ -103,7 +103,7 @@ class BellCounter:
 class Session:
     """Xvfb + a Wine prefix of our own + the program, for one group of checks."""
 
-    def __init__(self, args, log_pixels=96):
+    def __init__(self, args, log_pixels=96, themed=False):
         self.args = args
         self.work = tempfile.mkdtemp(prefix="qx917-win32-")
         self.xvfb = None
@@ -112,7 +112,7 @@ class Session:
         self._start_x()
         self.env = dict(os.environ, DISPLAY=self.display)
         try:
-            self._prepare_prefix(log_pixels)
+            self._prepare_prefix(log_pixels, themed)
             self.bells = BellCounter(self.display)
         except BaseException:
             self.end()
@@ -148,20 +148,28 @@ class Session:
         subprocess.run([server] + list(options), env=dict(self.env, WINEPREFIX=self.args.prefix),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
-    def _prepare_prefix(self, log_pixels):
+    def _prepare_prefix(self, log_pixels, themed):
         subprocess.run([self.args.wine_run, "--arch", self.args.arch, "--prefix", self.args.prefix,
                         "--prepare"], env=self.env, check=True, stdout=subprocess.DEVNULL)
         # A server of an earlier group still knows that group's X display; this prefix is ours.
         self._server("-k")
-        # The same settings before every group: density, and the decimal separator that a
-        # locale test may have changed.
+        # The same settings before every group: density, the decimal separator that a locale
+        # test may have changed, and the visual style: Wine's own "Light" when themed, else the
+        # classic look.
         reg = os.path.join(self.work, "settings.reg")
         with open(reg, "w", encoding="utf-16") as out:
             out.write("Windows Registry Editor Version 5.00\r\n\r\n"
                       "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
                       f"\"LogPixels\"=dword:{log_pixels:08x}\r\n\r\n"
                       "[HKEY_CURRENT_USER\\Control Panel\\International]\r\n"
-                      "\"sDecimal\"=\".\"\r\n\r\n")
+                      "\"sDecimal\"=\".\"\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\"
+                      "ThemeManager]\r\n"
+                      f"\"ThemeActive\"=\"{1 if themed else 0}\"\r\n"
+                      "\"DllName\"=\"C:\\\\windows\\\\resources\\\\themes\\\\light\\\\"
+                      "light.msstyles\"\r\n"
+                      "\"ColorName\"=\"Blue\"\r\n"
+                      "\"SizeName\"=\"NormalSize\"\r\n\r\n")
         subprocess.run(self._wine_run("regedit", "/S", reg), env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The server saves the registry when it is stopped; the density counts from the next

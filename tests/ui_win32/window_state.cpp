@@ -108,7 +108,12 @@ State ReadState() {
   State state;
   const HWND main = FindMainWindow();
   state.emplace_back("main.found", Flag(main != nullptr));
-  if (main == nullptr) return state;
+  state.emplace_back("app.found", Flag(FindWindowW(L"TApplication", nullptr) != nullptr));
+  if (main == nullptr) {
+    // A box with no owner: the start-up failure box.
+    AddMessageBox(state, FindMessageBox(nullptr));
+    return state;
+  }
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(main, GWL_EXSTYLE));
   RECT client{};

@@ -1,6 +1,5 @@
 #include "ui/win32/application.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "ui/common/app_rules.h"
@@ -31,16 +30,6 @@ std::wstring ExecutableFileName() {
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-std::string MessageOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
-
 }  // namespace
 
 TStartState StartStateFor(int showCommand) noexcept {
@@ -61,43 +50,41 @@ int StartupShowCommand() {
   return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWDEFAULT;
 }
 
-TApplication::TApplication(HINSTANCE instance)
-    : title_(WideFromU16(ui::ApplicationTitle(U16FromWide(ExecutableFileName())))) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconId));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kClassName;
-  if (RegisterClassExW(&windowClass) == 0) {
-    throw std::runtime_error("the application window's class cannot be registered");
-  }
+std::wstring ProgramTitle() {
+  return WideFromU16(ui::ApplicationTitle(U16FromWide(ExecutableFileName())));
+}
+
+void ShowErrorBox(HWND owner, std::exception_ptr error) {
+  const std::wstring text = WideFromUtf8(ui::ErrorBoxText(ui::ExceptionMessage(error)));
+  const std::wstring title = ProgramTitle();
+  MessageBoxW(owner, text.c_str(), title.c_str(), MB_ICONSTOP | MB_OK);
+}
+
+TApplication::TApplication(HINSTANCE) : title_(ProgramTitle()) {
   // Zero size in the middle of the screen: it is there for the taskbar button, never drawn.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  CreateWindowExW(0, kClassName, title_.c_str(),
-                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
-                  nullptr, nullptr, instance, this);
-  if (handle_ == nullptr) throw std::runtime_error("the application window cannot be created");
+  CreateWindowOf({.Name = kClassName, .IconId = kIconId}, 0, title_.c_str(),
+                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                 nullptr, "the application window");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
 }
 
 TApplication::~TApplication() {
   SetExceptionHandler({});
-  if (handle_ != nullptr) DestroyWindow(handle_);
+  Destroy();
 }
 
 int TApplication::Run(TFormMain& form, TStartState state) {
   mainForm_ = &form;
   // SetWindowPos, not ShowWindow: the start-up show command is for the main window only.
-  SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
   switch (state) {
     case TStartState::Minimized:
       // The application is minimised; the main window appears when it is restored.
-      ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+      ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
       break;
     case TStartState::Maximized:
       ShowWindow(form.Handle(), SW_SHOWMAXIMIZED);
@@ -123,7 +110,7 @@ int TApplication::Run(TFormMain& form, TStartState state) {
 }
 
 void TApplication::ShowMainForm() {
-  if (mainForm_ == nullptr || mainForm_->Handle() == nullptr || IsIconic(handle_)) return;
+  if (mainForm_ == nullptr || mainForm_->Handle() == nullptr || IsIconic(Handle())) return;
   if (!IsWindowVisible(mainForm_->Handle())) {
     ShowWindow(mainForm_->Handle(), SW_SHOWNORMAL);
     mainForm_->RestoreFocus();
@@ -138,10 +125,9 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   // Each command starts from a clean floating-point state, also after an error.
   ui::ResetFloatingPointEnvironment();
   try {
-    const std::wstring text = WideFromUtf8(ui::ErrorBoxText(MessageOf(error)));
     HWND owner = mainForm_ != nullptr ? mainForm_->Handle() : nullptr;
     if (mainForm_ != nullptr) mainForm_->RememberFocus();
-    MessageBoxW(owner, text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK);
+    ShowErrorBox(owner, error);
     // Without a window manager nothing may give the window the activation back.
     if (owner != nullptr && IsWindowEnabled(owner) && IsWindowVisible(owner)) {
       if (GetActiveWindow() != owner) SetActiveWindow(owner);
@@ -152,19 +138,7 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   }
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<TApplication*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->handle_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return Guarded([&] { return self->Handle(message, wParam, lParam); });
-}
-
-LRESULT TApplication::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TApplication::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == taskbarCreated_ && taskbarCreated_ != 0) {
     numberFormat_.Reload();
     return 0;
@@ -175,7 +149,7 @@ LRESULT TApplication::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
-        PostMessageW(handle_, kActivateMainForm, 0, 0);
+        PostMessageW(Handle(), kActivateMainForm, 0, 0);
       }
       return 0;
     case kActivateMainForm:
@@ -183,7 +157,7 @@ LRESULT TApplication::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       // Restored from the minimised start: the main window shows now.
-      if (wParam == SIZE_RESTORED) PostMessageW(handle_, kActivateMainForm, 0, 0);
+      if (wParam == SIZE_RESTORED) PostMessageW(Handle(), kActivateMainForm, 0, 0);
       break;
     case WM_CLOSE:
       // The taskbar button's Close closes the main window, which ends the program.
@@ -191,16 +165,10 @@ LRESULT TApplication::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         PostMessageW(mainForm_->Handle(), WM_CLOSE, 0, 0);
       }
       return 0;
-    case WM_NCDESTROY: {
-      HWND window = handle_;
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      handle_ = nullptr;
-      return DefWindowProcW(window, message, wParam, lParam);
-    }
     default:
       break;
   }
-  return DefWindowProcW(handle_, message, wParam, lParam);
+  return Default(message, wParam, lParam);
 }
 
 }  // namespace qx917::win32

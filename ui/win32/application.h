@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/win32/number_format.h"
+#include "ui/win32/window.h"
 
 namespace qx917::win32 {
 
@@ -22,11 +23,19 @@ TStartState StartStateFor(int showCommand) noexcept;
 // The show command from the process's STARTUPINFO, SW_SHOWDEFAULT when it gives none.
 int StartupShowCommand();
 
+// The application title: ui::ApplicationTitle of this executable's file name.
+std::wstring ProgramTitle();
+
+// The standard error box: MessageBoxW(MB_ICONSTOP | MB_OK) owned by `owner` (nullptr for none),
+// titled ProgramTitle(), text ErrorBoxText(ExceptionMessage(error)). Returns when it is closed.
+// The start-up failure box is the same box with no owner.
+void ShowErrorBox(HWND owner, std::exception_ptr error);
+
 // Window class "TApplication": a zero-size, never drawn window whose caption is the
 // application title and whose icon is the application icon; it owns the main window, so the
 // taskbar button is the application's. Every exception caught at a window procedure comes to
 // HandleException, which shows the standard error box and carries on.
-class TApplication {
+class TApplication : public TWindow {
  public:
   static constexpr const wchar_t* kClassName = L"TApplication";
   // The application icon's resource ID.
@@ -34,11 +43,8 @@ class TApplication {
 
   // The title comes from the executable's file name (ApplicationTitle).
   explicit TApplication(HINSTANCE instance);
-  ~TApplication();
-  TApplication(const TApplication&) = delete;
-  TApplication& operator=(const TApplication&) = delete;
+  ~TApplication() override;
 
-  HWND Handle() const noexcept { return handle_; }
   const std::wstring& Title() const noexcept { return title_; }
   TNumberFormat& NumberFormat() noexcept { return numberFormat_; }
 
@@ -46,18 +52,16 @@ class TApplication {
   // is closed. Returns the exit code, 0.
   int Run(TFormMain& form, TStartState state);
 
-  // The standard error box: MessageBoxW(MB_ICONSTOP | MB_OK) owned by the main window, titled
-  // with Title(), text ErrorBoxText(what()); the focus goes back where it was afterwards.
+  // The standard error box (ShowErrorBox) owned by the main window; the focus goes back where
+  // it was afterwards.
   void HandleException(std::exception_ptr error) noexcept;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void ShowMainForm();
 
   std::wstring title_;
   TNumberFormat numberFormat_;
-  HWND handle_ = nullptr;
   TFormMain* mainForm_ = nullptr;
   UINT taskbarCreated_ = 0;
 };

@@ -2,10 +2,8 @@
 
 namespace qx917::win32 {
 
-void TBitBtn::Create(HWND parent, int id, const ui::LayoutRect& rect, std::string_view caption,
-                     HFONT font) {
-  handle_ =
-      CreateControl(parent, {L"Button", BS_PUSHBUTTON | WS_TABSTOP, 0, id, rect, caption}, font);
+void TBitBtn::Create(const TControlPlace& place) {
+  CreateControl(place, L"Button", BS_PUSHBUTTON | WS_TABSTOP, 0, place.Spec.Text);
 }
 
 }  // namespace qx917::win32

@@ -1,4 +1,6 @@
-// Creating one of the window's standard controls at its place in the layout.
+// TControl: the base of the window's components, each one of the system's standard controls
+// (EDIT, STATIC, BUTTON) subclassed with SetWindowSubclass, so that its messages reach the
+// object's OnMessage until WM_NCDESTROY unbinds it.
 #pragma once
 
 #include <windows.h>
@@ -9,16 +11,48 @@
 
 namespace qx917::win32 {
 
-struct TControlSpec {
-  const wchar_t* ClassName;
-  DWORD Style;
-  DWORD ExStyle;
-  int Id;
-  ui::LayoutRect Rect;    // in the parent's client pixels
-  std::string_view Text;  // UTF-8
+class TFormFont;
+class TNumberFormat;
+
+// Where and how a component of the layout is made.
+struct TControlPlace {
+  HWND Parent;
+  int Id;  // the control ID
+  const ui::ComponentSpec& Spec;
+  ui::LayoutRect Rect;          // the stored rectangle scaled for the font, in client pixels
+  const TFormFont& Font;        // outlives the control
+  const TNumberFormat& Format;  // outlives the control
 };
 
-// Creates a visible child control of `parent` and gives it `font`. Throws when it cannot.
-HWND CreateControl(HWND parent, const TControlSpec& spec, HFONT font);
+class TControl {
+ public:
+  TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  HWND Handle() const noexcept { return handle_; }
+
+  // Creates the component's control at its place. Throws std::runtime_error when it cannot.
+  virtual void Create(const TControlPlace& place) = 0;
+
+ protected:
+  // Destroys the control if it is still there.
+  virtual ~TControl();
+
+  // Creates a visible child of the system's class `className` at the place, with the font,
+  // subclassed to OnMessage.
+  void CreateControl(const TControlPlace& place, const wchar_t* className, DWORD style,
+                     DWORD exStyle, std::string_view text);
+
+  // The control's messages; the system control's own handling unless overridden.
+  virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR self);
+
+  HWND handle_ = nullptr;
+};
 
 }  // namespace qx917::win32

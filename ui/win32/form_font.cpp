@@ -1,33 +1,34 @@
 #include "ui/win32/form_font.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "ui/common/layout_scale.h"
+#include "ui/win32/gdi.h"
+#include "ui/win32/text.h"
 
 namespace qx917::win32 {
 
 int ScreenDensity() {
-  HDC screen = GetDC(nullptr);
-  const int density = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const TWindowDC screen(nullptr);
+  const int density = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
   return density > 0 ? density : ui::kStoredDensity;
 }
 
 SIZE TextExtent(HFONT font, const wchar_t* text, int length) {
   SIZE size{0, 0};
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return size;
-  HGDIOBJ old = SelectObject(screen, font);
-  GetTextExtentPoint32W(screen, text, length, &size);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
+  const TWindowDC screen(nullptr);
+  if (screen.Get() == nullptr) return size;
+  const TSelection selected(screen.Get(), font);
+  GetTextExtentPoint32W(screen.Get(), text, length, &size);
   return size;
 }
 
-TFormFont::TFormFont(int density)
-    : font_(CreateFontW(-ui::FontPixelsForDensity(density), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {
+TFormFont::TFormFont(int density) {
+  const std::wstring family = WideFromUtf8(ui::kFormFontFamily);
+  font_ = CreateFontW(-ui::FontPixelsForDensity(density), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      DEFAULT_PITCH | FF_DONTCARE, family.c_str());
   if (font_ == nullptr) throw std::runtime_error("the window font cannot be created");
   textHeight_ = static_cast<int>(TextExtent(font_, L"0", 1).cy);
 }
@@ -37,7 +38,7 @@ TFormFont::~TFormFont() { DeleteObject(font_); }
 int TFormFont::Scaled(int length) const noexcept { return ui::ScaledLength(length, textHeight_); }
 
 ui::LayoutRect TFormFont::Scaled(const ui::LayoutRect& rect) const noexcept {
-  return {Scaled(rect.Left), Scaled(rect.Top), Scaled(rect.Width), Scaled(rect.Height)};
+  return ui::ScaledRect(rect, textHeight_);
 }
 
 }  // namespace qx917::win32

@@ -10,8 +10,8 @@ namespace qx917::win32 {
 // The screen's density in dots per inch (LOGPIXELSY of the screen); 96 when unknown.
 int ScreenDensity();
 
-// "MS Sans Serif", FontPixelsForDensity(density) px high (negative height: character height),
-// default character set. Owns the font.
+// The window font: ui::kFormFontFamily, FontPixelsForDensity(density) px high (negative height:
+// character height), default character set. Owns the font.
 class TFormFont {
  public:
   explicit TFormFont(int density);
@@ -23,13 +23,13 @@ class TFormFont {
   // The height of the text "0" in this font, which the stored layout is scaled by.
   int TextHeight() const noexcept { return textHeight_; }
 
-  // A stored length scaled for this font (ScaledLength).
+  // A stored length or rectangle scaled for this font (ScaledLength, ScaledRect).
   int Scaled(int length) const noexcept;
   ui::LayoutRect Scaled(const ui::LayoutRect& rect) const noexcept;
 
  private:
-  HFONT font_;
-  int textHeight_;
+  HFONT font_ = nullptr;
+  int textHeight_ = 0;
 };
 
 // The width and height of a text drawn in `font`.

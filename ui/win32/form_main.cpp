@@ -1,8 +1,8 @@
 #include "ui/win32/form_main.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "ui/common/button_keys.h"
 #include "ui/common/calc_command.h"
 #include "ui/win32/exception_boundary.h"
 #include "ui/win32/number_format.h"
@@ -18,24 +18,11 @@ using ui::FormMainComponent;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+const TWindowClass kClass{
+    .Name = TFormMain::kClassName,
+    .Background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1))};
 
-void RegisterClassOnce(HINSTANCE instance, WNDPROC windowProc) {
-  static const bool registered = [&] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    windowClass.lpszClassName = TFormMain::kClassName;
-    if (RegisterClassExW(&windowClass) == 0) {
-      throw std::runtime_error("the main window's class cannot be registered");
-    }
-    return true;
-  }();
-  (void)registered;
-}
+bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // The system menu holds Move and Close only.
 void TrimSystemMenu(HWND window) {
@@ -57,84 +44,58 @@ constexpr FormMainComponent kCreationOrder[] = {
 };
 static_assert(std::size(kCreationOrder) == ui::kFormMainComponentCount);
 
+// The key of a key message as the button tells keys apart: Enter, a letter or digit, other.
+ui::ButtonKeyPress ButtonKeyOf(const MSG& msg, bool buttonFocused) {
+  ui::ButtonKeyPress press;
+  const auto key = static_cast<wchar_t>(msg.wParam);
+  if (key == VK_RETURN) {
+    press.Key = ui::ButtonKey::Enter;
+  } else if ((key >= L'A' && key <= L'Z') || (key >= L'0' && key <= L'9')) {
+    press.Key = ui::ButtonKey::Character;
+    press.Character = key;
+  }
+  press.Shift = KeyIsDown(VK_SHIFT);
+  press.Ctrl = KeyIsDown(VK_CONTROL);
+  press.Alt = msg.message == WM_SYSKEYDOWN && (msg.lParam & (LPARAM{1} << 29)) != 0;
+  press.ButtonFocused = buttonFocused;
+  return press;
+}
+
 }  // namespace
 
 TFormMain::TFormMain(HWND owner, const TFormFont& font, const TNumberFormat& format)
-    : format_(format) {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterClassOnce(instance, &WindowProc);
+    : format_(format), components_{&EditAMax,   &EditPulsdiv,  &EditRampdiv, &StaticPMul,
+                                   &StaticPDiv, &StaticQIdeal, &StaticQBest, &BtnCalc,
+                                   &LblAMax,    &LblPulsdiv,   &LblRampdiv,  &LblPIdeal,
+                                   &LblPBest,   &LblPMul,      &LblPDiv} {
   RECT frame{0, 0, font.Scaled(ui::kFormMainClientSize.Width),
              font.Scaled(ui::kFormMainClientSize.Height)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   const std::wstring caption = WideFromUtf8(ui::kFormMainCaption);
   // The window system's default place; only the size is kept from the layout.
-  CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, CW_USEDEFAULT, 0,
-                  frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance,
-                  this);
-  if (handle_ == nullptr) throw std::runtime_error("the main window cannot be created");
-  TrimSystemMenu(handle_);
-  CreateComponents(font);
+  CreateWindowOf(kClass, kExStyle, caption.c_str(), kStyle, CW_USEDEFAULT, 0,
+                 frame.right - frame.left, frame.bottom - frame.top, owner, "the main window");
+  try {
+    TrimSystemMenu(Handle());
+    CreateComponents(font);
+  } catch (...) {
+    // Nothing may be left whose window procedure reaches this half-made object.
+    Destroy();
+    throw;
+  }
+  endsProgram_ = true;
 }
 
-TFormMain::~TFormMain() {
-  if (handle_ != nullptr) DestroyWindow(handle_);
+TFormMain::~TFormMain() { Destroy(); }
+
+TControl& TFormMain::Component(FormMainComponent id) noexcept {
+  return *components_[static_cast<std::size_t>(id)];
 }
 
 void TFormMain::CreateComponents(const TFormFont& font) {
-  for (const FormMainComponent id : kCreationOrder) CreateComponent(id, font);
-}
-
-void TFormMain::CreateComponent(FormMainComponent id, const TFormFont& font) {
-  const ui::ComponentSpec& spec = ui::Spec(id);
-  const ui::LayoutRect rect = font.Scaled(spec.Rect);
-  const int controlId = ControlId(id);
-  HFONT handle = font.Handle();
-  switch (id) {
-    case FormMainComponent::EditAMax:
-      EditAMax.Create(handle_, controlId, spec, rect, handle, format_);
-      break;
-    case FormMainComponent::EditPulsdiv:
-      EditPulsdiv.Create(handle_, controlId, spec, rect, handle, format_);
-      break;
-    case FormMainComponent::EditRampdiv:
-      EditRampdiv.Create(handle_, controlId, spec, rect, handle, format_);
-      break;
-    case FormMainComponent::StaticPMul:
-      StaticPMul.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::StaticPDiv:
-      StaticPDiv.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::StaticQIdeal:
-      StaticQIdeal.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::StaticQBest:
-      StaticQBest.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::BtnCalc:
-      BtnCalc.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::LblAMax:
-      LblAMax.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::LblPulsdiv:
-      LblPulsdiv.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::LblRampdiv:
-      LblRampdiv.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::LblPIdeal:
-      LblPIdeal.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::LblPBest:
-      LblPBest.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::LblPMul:
-      LblPMul.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
-    case FormMainComponent::LblPDiv:
-      LblPDiv.Create(handle_, controlId, rect, spec.Text, handle);
-      break;
+  for (const FormMainComponent id : kCreationOrder) {
+    const ui::ComponentSpec& spec = ui::Spec(id);
+    Component(id).Create({Handle(), ControlId(id), spec, font.Scaled(spec.Rect), font, format_});
   }
 }
 
@@ -150,43 +111,41 @@ void TFormMain::BtnCalcClick() {
   StaticQBest.SetText(texts.PBest);
 }
 
+void TFormMain::ClickFromKey() {
+  try {
+    BtnCalcClick();
+  } catch (...) {
+    HandleCurrentException();
+  }
+}
+
 bool TFormMain::PreTranslateMessage(const MSG& msg) {
-  if (msg.hwnd != handle_ && !IsChild(handle_, msg.hwnd)) return false;
+  if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd)) return false;
   switch (msg.message) {
     case WM_SYSKEYDOWN:
-      // Alt+C (either case, not AltGr): the command, with the focus where it is and no clamping.
-      if (msg.wParam == 'C' && !KeyIsDown(VK_CONTROL)) {
+    case WM_KEYDOWN: {
+      const bool onButton = msg.hwnd == BtnCalc.Handle();
+      // Plain keys belong to the focused control unless it is the button.
+      if (msg.message == WM_KEYDOWN && !onButton) return false;
+      const ui::ButtonKeyAction action = ui::ClassifyButtonKey(
+          ButtonKeyOf(msg, onButton), ui::Spec(FormMainComponent::BtnCalc).Text);
+      if (action == ui::ButtonKeyAction::Pass) return false;
+      if (msg.message == WM_SYSKEYDOWN && action != ui::ButtonKeyAction::Click) return false;
+      if (msg.message == WM_SYSKEYDOWN) {
         // Lets the system see that Alt was not pressed alone, so its release opens no menu.
         DefWindowProcW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
         swallowKeyMenu_ = true;
-        try {
-          BtnCalcClick();
-        } catch (...) {
-          HandleCurrentException();
-        }
-        return true;
       }
-      return false;
+      // The dialog manager would move the focus or send IDOK instead.
+      if (action == ui::ButtonKeyAction::Click) ClickFromKey();
+      return true;
+    }
     case WM_SYSKEYUP:
     case WM_KEYUP:
       if (msg.wParam == VK_MENU && swallowKeyMenu_) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
         swallowKeyMenu_ = false;
-        return true;
-      }
-      return false;
-    case WM_KEYDOWN:
-      // The button is neither default nor cancel button: Enter on it clicks it (plain Enter
-      // only); the dialog manager would send IDOK instead.
-      if (msg.wParam == VK_RETURN && msg.hwnd == BtnCalc.Handle()) {
-        if (!KeyIsDown(VK_SHIFT) && !KeyIsDown(VK_CONTROL)) {
-          try {
-            BtnCalcClick();
-          } catch (...) {
-            HandleCurrentException();
-          }
-        }
         return true;
       }
       return false;
@@ -197,16 +156,16 @@ bool TFormMain::PreTranslateMessage(const MSG& msg) {
 
 void TFormMain::RememberFocus() {
   HWND focus = GetFocus();
-  if (focus != nullptr && IsChild(handle_, focus)) lastFocus_ = focus;
+  if (focus != nullptr && IsChild(Handle(), focus)) lastFocus_ = focus;
 }
 
 void TFormMain::RestoreFocus() {
   if (startFocusPending_) {
     startFocusPending_ = false;
-    FocusControl(EditAMax.Handle(), ui::EntryCause::Programmatic);
+    FocusControl(Component(ui::kFormMainStartFocus).Handle(), ui::EntryCause::Programmatic);
     return;
   }
-  if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(handle_, lastFocus_)) {
+  if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) {
     FocusControl(lastFocus_, ui::EntryCause::WindowReactivated);
   }
 }
@@ -220,24 +179,16 @@ void TFormMain::FocusControl(HWND control, ui::EntryCause cause) {
 }
 
 TSpinEdit* TFormMain::SpinEditOf(HWND control) {
-  for (TSpinEdit* field : {&EditAMax, &EditPulsdiv, &EditRampdiv}) {
-    if (field->Handle() == control) return field;
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    if (spec.Kind != ui::ComponentKind::SpinEdit || Component(spec.Id).Handle() != control) {
+      continue;
+    }
+    return static_cast<TSpinEdit*>(&Component(spec.Id));
   }
   return nullptr;
 }
 
-LRESULT CALLBACK TFormMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<TFormMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->handle_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TFormMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return Guarded([&] { return self->Handle(message, wParam, lParam); });
-}
-
-LRESULT TFormMain::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TFormMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wParam) == ControlId(FormMainComponent::BtnCalc) && HIWORD(wParam) == BN_CLICKED) {
@@ -262,21 +213,16 @@ LRESULT TFormMain::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CLOSE:
-      DestroyWindow(handle_);
+      Destroy();
       return 0;
     case WM_DESTROY:
-      PostQuitMessage(0);
+      // A window given up while it is made must not end the start-up error box that follows.
+      if (endsProgram_) PostQuitMessage(0);
       return 0;
-    case WM_NCDESTROY: {
-      HWND window = handle_;
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      handle_ = nullptr;
-      return DefWindowProcW(window, message, wParam, lParam);
-    }
     default:
       break;
   }
-  return DefWindowProcW(handle_, message, wParam, lParam);
+  return Default(message, wParam, lParam);
 }
 
 }  // namespace qx917::win32

@@ -4,12 +4,15 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "ui/common/form_layout.h"
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/form_font.h"
 #include "ui/win32/label.h"
 #include "ui/win32/spin_edit.h"
 #include "ui/win32/static_text.h"
+#include "ui/win32/window.h"
 
 namespace qx917::win32 {
 
@@ -17,8 +20,9 @@ class TNumberFormat;
 
 // Window class "TFormMain": a fixed-size dialog-frame window with a close box only, the
 // fifteen components as members in the layout's member order (control ID 1000 + member index),
-// and one method, BtnCalcClick.
-class TFormMain {
+// and one method, BtnCalcClick. A component that cannot be created ends the constructor with
+// its exception after the window and what was made of it are destroyed again.
+class TFormMain : public TWindow {
  public:
   static constexpr const wchar_t* kClassName = L"TFormMain";
   static constexpr int kFirstControlId = 1000;
@@ -26,11 +30,7 @@ class TFormMain {
   // Creates the window, hidden, owned by `owner`, laid out for `font`; `format` gives the decimal
   // separator. Both must outlive the window.
   TFormMain(HWND owner, const TFormFont& font, const TNumberFormat& format);
-  ~TFormMain();
-  TFormMain(const TFormMain&) = delete;
-  TFormMain& operator=(const TFormMain&) = delete;
-
-  HWND Handle() const noexcept { return handle_; }
+  ~TFormMain() override;
 
   TSpinEdit EditAMax;
   TSpinEdit EditPulsdiv;
@@ -59,19 +59,22 @@ class TFormMain {
 
   // Notes which control has the focus, for RestoreFocus (before a box takes it away).
   void RememberFocus();
-  // Gives the focus back to the control that had it (or EditAMax at the start).
+  // Gives the focus back to the control that had it (ui::kFormMainStartFocus at the start).
   void RestoreFocus();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateComponents(const TFormFont& font);
-  void CreateComponent(ui::FormMainComponent id, const TFormFont& font);
+  void ClickFromKey();
   void FocusControl(HWND control, ui::EntryCause cause);
   TSpinEdit* SpinEditOf(HWND control);
+  TControl& Component(ui::FormMainComponent id) noexcept;
 
   const TNumberFormat& format_;
-  HWND handle_ = nullptr;
+  // The members above in member order, indexed by ui::FormMainComponent.
+  const std::array<TControl*, ui::kFormMainComponentCount> components_;
+  // Set once the window is complete: only then does its end end the program.
+  bool endsProgram_ = false;
   HWND lastFocus_ = nullptr;
   bool startFocusPending_ = true;
   // Alt+C was handled: the lone Alt release that follows must not open the system menu.

@@ -1,29 +1,31 @@
 #include "ui/win32/label.h"
 
-#include <algorithm>
 #include <string>
 
+#include "ui/common/component_geometry.h"
+#include "ui/win32/form_font.h"
+#include "ui/win32/gdi.h"
 #include "ui/win32/text.h"
 
 namespace qx917::win32 {
 
-void TLabel::Create(HWND parent, int id, const ui::LayoutRect& rect, std::string_view caption,
-                    HFONT font) {
-  handle_ = CreateControl(parent, {L"Static", SS_LEFT, 0, id, rect, caption}, font);
+void TLabel::Create(const TControlPlace& place) {
+  CreateControl(place, L"Static", SS_LEFT, 0, place.Spec.Text);
   // The caption's size as the STATIC draws it ('&' marks the access key and takes no room).
-  const std::wstring text = WideFromUtf8(caption);
-  RECT size{0, 0, 0, 0};
-  HDC dc = GetDC(handle_);
-  if (dc == nullptr) return;
-  HGDIOBJ old = SelectObject(dc, font);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &size, DT_CALCRECT | DT_SINGLELINE);
-  SelectObject(dc, old);
-  ReleaseDC(handle_, dc);
-  // Never smaller than the layout, so it stays exactly the layout wherever the caption fits.
-  const int width = std::max(rect.Width, static_cast<int>(size.right));
-  const int height = std::max(rect.Height, static_cast<int>(size.bottom));
-  if (width == rect.Width && height == rect.Height) return;
-  SetWindowPos(handle_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const std::wstring text = WideFromUtf8(place.Spec.Text);
+  RECT caption{0, 0, 0, 0};
+  {
+    const TWindowDC dc(Handle());
+    if (dc.Get() == nullptr) return;
+    const TSelection font(dc.Get(), place.Font.Handle());
+    DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &caption,
+              DT_CALCRECT | DT_SINGLELINE);
+  }
+  const ui::LayoutSize shown = ui::ShownLabelSize(place.Rect, static_cast<int>(caption.right),
+                                                  static_cast<int>(caption.bottom));
+  if (shown.Width == place.Rect.Width && shown.Height == place.Rect.Height) return;
+  SetWindowPos(Handle(), nullptr, 0, 0, shown.Width, shown.Height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace qx917::win32

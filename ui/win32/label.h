@@ -7,17 +7,12 @@
 
 namespace qx917::win32 {
 
-// A left-aligned STATIC at the layout's rectangle, widened to its caption where a font would
-// cut it. Screen readers name the next control in creation order after it, so it is
+// A left-aligned STATIC at the layout's rectangle, as large as ui::ShownLabelSize makes it for
+// its caption. Screen readers name the next control in creation order after it, so it is
 // created right before the control it names.
-class TLabel {
+class TLabel : public TControl {
  public:
-  void Create(HWND parent, int id, const ui::LayoutRect& rect, std::string_view caption,
-              HFONT font);
-  HWND Handle() const noexcept { return handle_; }
-
- private:
-  HWND handle_ = nullptr;
+  void Create(const TControlPlace& place) override;
 };
 
 }  // namespace qx917::win32

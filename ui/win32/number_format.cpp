@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "calc/number_text.h"
+#include "ui/common/decimal_separator.h"
 #include "ui/win32/text.h"
 
 namespace qx917::win32 {
@@ -20,6 +20,6 @@ TNumberFormat::TNumberFormat(LocaleItemReader readItem)
   Reload();
 }
 
-void TNumberFormat::Reload() { separator_ = DecimalSeparatorFor(U32FromWide(readItem_())); }
+void TNumberFormat::Reload() { separator_ = ui::DecimalSeparatorFor(U32FromWide(readItem_())); }
 
 }  // namespace qx917::win32

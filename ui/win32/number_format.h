@@ -16,7 +16,7 @@ class TNumberFormat {
 
   explicit TNumberFormat(LocaleItemReader readItem = {});
 
-  // The item when it is exactly one character, else '.' (DecimalSeparatorFor).
+  // The item when it is exactly one character, else '.' (ui::DecimalSeparatorFor).
   char32_t DecimalSeparator() const noexcept { return separator_; }
 
   void Reload();

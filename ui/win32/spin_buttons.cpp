@@ -2,10 +2,10 @@
 
 #include <windowsx.h>
 
-#include <stdexcept>
+#include <vssym32.h>
 
 #include "ui/common/component_geometry.h"
-#include "ui/win32/exception_boundary.h"
+#include "ui/win32/gdi.h"
 #include "ui/win32/spin_edit.h"
 
 namespace qx917::win32 {
@@ -13,154 +13,159 @@ namespace {
 
 constexpr UINT_PTR kRepeatTimer = 1;
 
-void RegisterClassOnce() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    // No CS_DBLCLKS: a quick second press is a second press.
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = TSpinButtons::kClassName;
-    if (RegisterClassExW(&windowClass) == 0) {
-      throw std::runtime_error("the arrow buttons' window class cannot be registered");
-    }
-    return true;
-  }();
-  (void)registered;
+// No CS_DBLCLKS: a quick second press is a second press.
+constexpr TWindowClass kClass{.Name = TSpinButtons::kClassName, .Style = CS_HREDRAW | CS_VREDRAW};
+
+RECT RectOf(const ui::LayoutRect& r) { return {r.Left, r.Top, r.Left + r.Width, r.Top + r.Height}; }
+
+int ThemeState(ui::SpinArrow arrow, ui::ArrowLook look) {
+  const bool up = arrow == ui::SpinArrow::Up;
+  switch (look) {
+    case ui::ArrowLook::Hot:
+      return up ? int{UPS_HOT} : int{DNS_HOT};
+    case ui::ArrowLook::Pressed:
+      return up ? int{UPS_PRESSED} : int{DNS_PRESSED};
+    case ui::ArrowLook::Disabled:
+      return up ? int{UPS_DISABLED} : int{DNS_DISABLED};
+    case ui::ArrowLook::Normal:
+      break;
+  }
+  return up ? int{UPS_NORMAL} : int{DNS_NORMAL};
+}
+
+UINT ClassicState(ui::SpinArrow arrow, ui::ArrowLook look) {
+  UINT state = arrow == ui::SpinArrow::Up ? DFCS_SCROLLUP : DFCS_SCROLLDOWN;
+  if (look == ui::ArrowLook::Pressed) state |= DFCS_PUSHED;
+  if (look == ui::ArrowLook::Disabled) state |= DFCS_INACTIVE;
+  return state;
 }
 
 }  // namespace
 
-void TSpinButtons::Create(TSpinEdit& field, HWND edit) {
-  RegisterClassOnce();
-  field_ = &field;
-  handle_ = CreateWindowExW(WS_EX_NOPARENTNOTIFY, kClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0,
-                            0, edit, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (handle_ == nullptr) throw std::runtime_error("the arrow buttons cannot be created");
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+TSpinButtons::~TSpinButtons() {
+  Destroy();
+  CloseTheme();
+}
+
+void TSpinButtons::Create(HWND edit) {
+  CreateWindowOf(kClass, WS_EX_NOPARENTNOTIFY, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, edit,
+                 "the arrow buttons");
+  OpenTheme();
   Place();
 }
 
 void TSpinButtons::Place() {
-  HWND edit = GetParent(handle_);
+  HWND edit = GetParent(Handle());
   RECT window{};
   RECT client{};
   GetWindowRect(edit, &window);
   GetClientRect(edit, &client);
   const int width = ui::SpinButtonsWidth(static_cast<int>(window.bottom - window.top));
-  SetWindowPos(handle_, nullptr, static_cast<int>(client.right) - width, 0, width,
+  SetWindowPos(Handle(), nullptr, static_cast<int>(client.right) - width, 0, width,
                static_cast<int>(client.bottom), SWP_NOZORDER | SWP_NOACTIVATE);
   // The text stops where the buttons begin.
   SendMessageW(edit, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
 }
 
-LRESULT CALLBACK TSpinButtons::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<TSpinButtons*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return Guarded([&] { return self->Handle(message, wParam, lParam); });
+SIZE TSpinButtons::Area() const {
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  return {client.right, client.bottom};
 }
 
-LRESULT TSpinButtons::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TSpinButtons::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const SIZE area = Area();
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_LBUTTONDOWN:
-      Press(ArrowAt(lParam));
+      Apply(pointer_.Press(x, y, area.cx, area.cy));
       return 0;
     case WM_MOUSEMOVE:
-      if (repeat_.Held() != ui::SpinArrow::None) {
-        const bool over = ArrowAt(lParam) == repeat_.Held();
-        if (over != repeat_.PointerIsOver()) {
-          repeat_.PointerOver(over);
-          InvalidateRect(handle_, nullptr, FALSE);
-        }
+      if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+        trackingLeave_ = TrackMouseEvent(&track) != FALSE;
       }
+      Apply(pointer_.Move(x, y, area.cx, area.cy));
       return 0;
-    case WM_TIMER:
-      if (wParam == kRepeatTimer) {
-        const ui::SpinArrow arrow = repeat_.TimerFired();
-        RestartTimer();
-        Step(arrow);
-      }
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      Apply(pointer_.Leave());
       return 0;
     case WM_LBUTTONUP:
-      if (repeat_.Held() != ui::SpinArrow::None) {
-        repeat_.PointerOver(ArrowAt(lParam) == repeat_.Held());
-        const ui::SpinArrow arrow = repeat_.Release();
-        EndHold();
-        Step(arrow);
-      }
+      Apply(pointer_.Release(x, y, area.cx, area.cy));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRepeatTimer) Apply(pointer_.TimerFired());
       return 0;
     case WM_CAPTURECHANGED:
       // Capture taken away (a box, another application): the hold ends without a step.
-      if (repeat_.Held() != ui::SpinArrow::None && reinterpret_cast<HWND>(lParam) != handle_) {
-        repeat_.PointerOver(false);
-        repeat_.Release();
-        EndHold();
-      }
+      if (reinterpret_cast<HWND>(lParam) != Handle()) Apply(pointer_.Cancel());
+      return 0;
+    case WM_ENABLE:
+      InvalidateRect(Handle(), nullptr, FALSE);
+      return 0;
+    case WM_THEMECHANGED:
+      OpenTheme();
+      InvalidateRect(Handle(), nullptr, FALSE);
       return 0;
     case WM_PAINT:
       Paint();
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_DESTROY:
+      CloseTheme();
+      return 0;
     default:
-      return DefWindowProcW(handle_, message, wParam, lParam);
+      return Default(message, wParam, lParam);
   }
 }
 
-ui::SpinArrow TSpinButtons::ArrowAt(LPARAM point) const {
-  RECT client{};
-  GetClientRect(handle_, &client);
-  return ui::ArrowAt(GET_X_LPARAM(point), GET_Y_LPARAM(point), static_cast<int>(client.right),
-                     static_cast<int>(client.bottom));
-}
-
-void TSpinButtons::Press(ui::SpinArrow arrow) {
-  if (arrow == ui::SpinArrow::None) return;
-  field_->EnterFromArrowButton();
-  repeat_.Press(arrow);
-  SetCapture(handle_);
-  RestartTimer();
-  InvalidateRect(handle_, nullptr, FALSE);
-}
-
-void TSpinButtons::Step(ui::SpinArrow arrow) {
-  if (arrow == ui::SpinArrow::None) return;
-  field_->StepBy(arrow == ui::SpinArrow::Up);
-}
-
-void TSpinButtons::RestartTimer() {
-  const int interval = repeat_.TimerIntervalMs();
-  if (interval > 0) {
-    SetTimer(handle_, kRepeatTimer, static_cast<UINT>(interval), nullptr);
-  } else {
-    KillTimer(handle_, kRepeatTimer);
+void TSpinButtons::Apply(const ui::SpinPointerEffect& effect) {
+  if (effect.EnterField) field_.EnterFromArrowButton();
+  if (effect.Capture) SetCapture(Handle());
+  if (effect.ReleaseCapture && GetCapture() == Handle()) ReleaseCapture();
+  if (effect.Timer == ui::SpinPointerEffect::kTimerStop) {
+    KillTimer(Handle(), kRepeatTimer);
+  } else if (effect.Timer > 0) {
+    SetTimer(Handle(), kRepeatTimer, static_cast<UINT>(effect.Timer), nullptr);
   }
+  if (effect.Step != ui::SpinArrow::None) field_.StepBy(effect.Step == ui::SpinArrow::Up);
+  if (effect.Redraw) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void TSpinButtons::EndHold() {
-  KillTimer(handle_, kRepeatTimer);
-  if (GetCapture() == handle_) ReleaseCapture();
-  InvalidateRect(handle_, nullptr, FALSE);
+void TSpinButtons::OpenTheme() {
+  CloseTheme();
+  // Null when the window is not themed (classic look, no manifest) or the style has no spin.
+  theme_ = OpenThemeData(Handle(), L"Spin");
+}
+
+void TSpinButtons::CloseTheme() {
+  if (theme_ != nullptr) CloseThemeData(theme_);
+  theme_ = nullptr;
 }
 
 void TSpinButtons::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(handle_, &paint);
-  RECT client{};
-  GetClientRect(handle_, &client);
-  const LONG middle = client.bottom / 2;
-  RECT up{client.left, client.top, client.right, middle};
-  RECT down{client.left, middle, client.right, client.bottom};
-  const bool pressedUp = repeat_.Held() == ui::SpinArrow::Up && repeat_.PointerIsOver();
-  const bool pressedDown = repeat_.Held() == ui::SpinArrow::Down && repeat_.PointerIsOver();
-  DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP | (pressedUp ? DFCS_PUSHED : 0U));
-  DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (pressedDown ? DFCS_PUSHED : 0U));
-  EndPaint(handle_, &paint);
+  const TPaintDC dc(Handle());
+  const SIZE area = Area();
+  const bool enabled = IsWindowEnabled(GetParent(Handle())) != FALSE;
+  for (const ui::SpinArrow arrow : {ui::SpinArrow::Up, ui::SpinArrow::Down}) {
+    RECT rect = RectOf(ui::SpinArrowRect(arrow, area.cx, area.cy));
+    const ui::ArrowLook look = pointer_.LookOf(arrow, enabled);
+    if (theme_ != nullptr) {
+      const int part = arrow == ui::SpinArrow::Up ? SPNP_UP : SPNP_DOWN;
+      const int state = ThemeState(arrow, look);
+      if (IsThemeBackgroundPartiallyTransparent(theme_, part, state) != FALSE) {
+        FillRect(dc.Get(), &rect, GetSysColorBrush(COLOR_WINDOW));
+      }
+      DrawThemeBackground(theme_, dc.Get(), part, state, &rect, nullptr);
+    } else {
+      DrawFrameControl(dc.Get(), &rect, DFC_SCROLL, ClassicState(arrow, look));
+    }
+  }
 }
 
 }  // namespace qx917::win32

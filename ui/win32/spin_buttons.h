@@ -2,40 +2,45 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <uxtheme.h>
 
-#include "ui/common/spin_repeat.h"
+#include "ui/common/spin_pointer.h"
+#include "ui/win32/window.h"
 
 namespace qx917::win32 {
 
 class TSpinEdit;
 
 // A child window of class "TSpinButtons" inside the field's EDIT, upper half Up, lower half
-// Down. It never takes the focus; a press moves the focus into its field. Steps follow
-// ui::SpinRepeat: on release over the arrow, and while held 400 ms after the press, then every
-// 100 ms while the pointer is on it.
-class TSpinButtons {
+// Down (ui::SpinArrowRect). It never takes the focus. Its pointer events go to ui::SpinPointer,
+// which says when the field is entered and stepped and how each arrow looks. The arrows are
+// drawn by the visual style's "Spin" parts when the window is themed, else by DrawFrameControl;
+// a theme change (WM_THEMECHANGED) switches between the two.
+class TSpinButtons : public TWindow {
  public:
   static constexpr const wchar_t* kClassName = L"TSpinButtons";
 
-  void Create(TSpinEdit& field, HWND edit);
-  HWND Handle() const noexcept { return handle_; }
+  explicit TSpinButtons(TSpinEdit& field) noexcept : field_(field) {}
+  ~TSpinButtons() override;
+
+  void Create(HWND edit);
 
   // Places the buttons at the right end of the field's client area.
   void Place();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  ui::SpinArrow ArrowAt(LPARAM point) const;
-  void Press(ui::SpinArrow arrow);
-  void Step(ui::SpinArrow arrow);
-  void RestartTimer();
-  void EndHold();
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Apply(const ui::SpinPointerEffect& effect);
   void Paint();
+  void OpenTheme();
+  void CloseTheme();
+  SIZE Area() const;
 
-  TSpinEdit* field_ = nullptr;
-  HWND handle_ = nullptr;
-  ui::SpinRepeat repeat_;
+  TSpinEdit& field_;
+  ui::SpinPointer pointer_;
+  HTHEME theme_ = nullptr;
+  bool trackingLeave_ = false;
 };
 
 }  // namespace qx917::win32

@@ -1,7 +1,5 @@
 #include "ui/win32/spin_edit.h"
 
-#include <commctrl.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -12,8 +10,6 @@
 
 namespace qx917::win32 {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -28,61 +24,52 @@ ui::SpinKeyPress PressOf(ui::SpinKey key, std::u32string_view typed) {
 
 }  // namespace
 
-void TSpinEdit::Create(HWND parent, int id, const ui::ComponentSpec& spec,
-                       const ui::LayoutRect& rect, HFONT font, const TNumberFormat& format) {
-  format_ = &format;
-  range_ = ui::SpinRange(spec.MinValue, spec.MaxValue, spec.Increment);
-  // WS_CLIPCHILDREN: the edit paints around its arrow buttons, not over them.
-  handle_ = CreateControl(parent,
-                          {L"Edit", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_CLIPCHILDREN,
-                           WS_EX_CLIENTEDGE, id, rect, spec.Text},
-                          font);
-  SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
-  if (!SetWindowSubclass(handle_, &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
-    throw std::runtime_error("a spin field cannot be subclassed");
-  }
-  buttons_.Create(*this, handle_);
+TSpinEdit::~TSpinEdit() {
+  // While the buttons, a child of the edit, can still reach this field.
+  if (Handle() != nullptr) DestroyWindow(Handle());
 }
 
-std::int32_t TSpinEdit::Value() const { return range_.ReadValue(U16FromWide(WindowText(handle_))); }
+void TSpinEdit::Create(const TControlPlace& place) {
+  format_ = &place.Format;
+  range_ = ui::SpinRange(place.Spec.MinValue, place.Spec.MaxValue, place.Spec.Increment);
+  // WS_CLIPCHILDREN: the edit paints around its arrow buttons, not over them.
+  CreateControl(place, L"Edit", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_CLIPCHILDREN,
+                WS_EX_CLIENTEDGE, place.Spec.Text);
+  SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+  buttons_.Create(Handle());
+}
+
+std::int32_t TSpinEdit::Value() const {
+  return range_.ReadValue(U16FromWide(WindowText(Handle())));
+}
 
 void TSpinEdit::SetValue(std::int64_t value) { SetText(range_.TextForValue(value)); }
 
 void TSpinEdit::StepBy(bool up) {
-  SetText(range_.TextAfterStep(U16FromWide(WindowText(handle_)), up));
+  SetText(range_.TextAfterStep(U16FromWide(WindowText(Handle())), up));
   // The caret after the new value, as after typing it.
-  const LRESULT end = SendMessageW(handle_, WM_GETTEXTLENGTH, 0, 0);
-  SendMessageW(handle_, EM_SETSEL, static_cast<WPARAM>(end), end);
+  const LRESULT end = SendMessageW(Handle(), WM_GETTEXTLENGTH, 0, 0);
+  SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(end), end);
 }
 
 void TSpinEdit::SetText(const std::u16string& text) {
   const std::wstring wide = WideFromU16(text);
-  SetWindowTextW(handle_, wide.c_str());
+  SetWindowTextW(Handle(), wide.c_str());
 }
 
 void TSpinEdit::Focus(ui::EntryCause cause) {
-  if (GetFocus() == handle_) return;
+  if (GetFocus() == Handle()) return;
   pendingEntry_ = cause;
-  SetFocus(handle_);
+  SetFocus(Handle());
   pendingEntry_.reset();
 }
 
 void TSpinEdit::EnterFromArrowButton() { Focus(ui::EntryCause::ArrowButton); }
 
-LRESULT CALLBACK TSpinEdit::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR self) {
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(window, &SubclassProc, kSubclassId);
-    return DefSubclassProc(window, message, wParam, lParam);
-  }
-  return Guarded(
-      [&] { return reinterpret_cast<TSpinEdit*>(self)->Handle(message, wParam, lParam); });
-}
-
-LRESULT TSpinEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TSpinEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETDLGCODE: {
-      LRESULT code = DefSubclassProc(handle_, message, wParam, lParam);
+      LRESULT code = Default(message, wParam, lParam);
       // The field selects on entry by its own rule, not by the dialog manager's.
       code &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
       // Enter reaches the field, which refuses it with a beep, instead of meaning "OK".
@@ -116,7 +103,7 @@ LRESULT TSpinEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
       // A press on the text that brings the focus puts the caret where it hit: no select-all.
       mousePressOnText_ = true;
-      const LRESULT result = DefSubclassProc(handle_, message, wParam, lParam);
+      const LRESULT result = Default(message, wParam, lParam);
       mousePressOnText_ = false;
       return result;
     }
@@ -124,19 +111,19 @@ LRESULT TSpinEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE: {
       // The EDIT may paint its whole client area (as when it is disabled and enabled with the
       // window): the arrow buttons paint again on top.
-      const LRESULT result = DefSubclassProc(handle_, message, wParam, lParam);
+      const LRESULT result = Default(message, wParam, lParam);
       if (buttons_.Handle() != nullptr) InvalidateRect(buttons_.Handle(), nullptr, FALSE);
       return result;
     }
     case WM_SIZE: {
-      const LRESULT result = DefSubclassProc(handle_, message, wParam, lParam);
+      const LRESULT result = Default(message, wParam, lParam);
       if (buttons_.Handle() != nullptr) buttons_.Place();
       return result;
     }
     default:
       break;
   }
-  return DefSubclassProc(handle_, message, wParam, lParam);
+  return Default(message, wParam, lParam);
 }
 
 LRESULT TSpinEdit::OnChar(WPARAM wParam, LPARAM lParam) {
@@ -160,7 +147,7 @@ LRESULT TSpinEdit::OnChar(WPARAM wParam, LPARAM lParam) {
   }
   LRESULT result = 0;
   for (const wchar_t part : typed) {
-    result = DefSubclassProc(handle_, WM_CHAR, static_cast<WPARAM>(part), lParam);
+    result = Default(WM_CHAR, static_cast<WPARAM>(part), lParam);
   }
   return result;
 }
@@ -172,14 +159,14 @@ LRESULT TSpinEdit::OnSetFocus(WPARAM wParam, LPARAM lParam) {
   pendingEntry_.reset();
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+  SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
-  const LRESULT result = DefSubclassProc(handle_, WM_SETFOCUS, wParam, lParam);
+  const LRESULT result = Default(WM_SETFOCUS, wParam, lParam);
   // Some EDIT implementations select all on focus by themselves; the entry rule decides here.
   if (ui::SelectsAllOnEntry(cause, AutoSelect())) {
-    SendMessageW(handle_, EM_SETSEL, 0, -1);
+    SendMessageW(Handle(), EM_SETSEL, 0, -1);
   } else {
-    SendMessageW(handle_, EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(Handle(), EM_SETSEL, start, static_cast<LPARAM>(end));
   }
   return result;
 }
@@ -188,12 +175,12 @@ void TSpinEdit::OnKillFocus(HWND receiving) {
   pendingHighSurrogate_ = 0;
   // Only a move to another control of this window leaves the field; a box or another
   // application taking the focus does not.
-  HWND window = GetAncestor(handle_, GA_ROOT);
+  HWND window = GetAncestor(Handle(), GA_ROOT);
   const ui::FocusDestination destination = receiving != nullptr && IsChild(window, receiving)
                                                ? ui::FocusDestination::OtherControlOfWindow
                                                : ui::FocusDestination::OtherWindow;
   if (!ui::LeavesField(destination)) return;
-  if (const auto clamped = range_.TextAfterFocusLeaves(U16FromWide(WindowText(handle_)))) {
+  if (const auto clamped = range_.TextAfterFocusLeaves(U16FromWide(WindowText(Handle())))) {
     SetText(*clamped);
   }
 }

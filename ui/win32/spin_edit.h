@@ -15,17 +15,18 @@ namespace qx917::win32 {
 
 class TNumberFormat;
 
-// A subclassed standard EDIT (screen readers read it as one). The text is the truth: Value
+// A standard EDIT (TControl) (screen readers read it as one). The text is the truth: Value
 // reads it (SpinRange::ReadValue) and never changes it. Leaving the field for another control
 // of the same window puts a value read outside MinValue..MaxValue back to the nearer limit.
 // Up/Down keys and the arrow buttons step; typed characters are filtered with a beep
 // (IsAcceptedTypedCharacter), pasting is not. No length limit.
-class TSpinEdit {
+class TSpinEdit : public TControl {
  public:
-  // Creates the field; `format` gives the decimal separator and must outlive it.
-  void Create(HWND parent, int id, const ui::ComponentSpec& spec, const ui::LayoutRect& rect,
-              HFONT font, const TNumberFormat& format);
-  HWND Handle() const noexcept { return handle_; }
+  TSpinEdit() noexcept : buttons_(*this) {}
+  ~TSpinEdit() override;
+
+  // Creates the field with the spec's range; the place's format gives the decimal separator.
+  void Create(const TControlPlace& place) override;
 
   std::int32_t MinValue() const noexcept { return range_.MinValue(); }
   std::int32_t MaxValue() const noexcept { return range_.MaxValue(); }
@@ -50,15 +51,12 @@ class TSpinEdit {
   void EnterFromArrowButton();
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR self);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnChar(WPARAM wParam, LPARAM lParam);
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
   void OnKillFocus(HWND receiving);
   void SetText(const std::u16string& text);
 
-  HWND handle_ = nullptr;
   ui::SpinRange range_{0, 0, 1};
   const TNumberFormat* format_ = nullptr;
   TSpinButtons buttons_;

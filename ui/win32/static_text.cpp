@@ -1,11 +1,14 @@
 #include "ui/win32/static_text.h"
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
 #include "ui/common/component_geometry.h"
 #include "ui/win32/form_font.h"
 #include "ui/win32/text.h"
+#include "ui/win32/window_creation.h"
 
 namespace qx917::win32 {
 namespace {
@@ -19,45 +22,77 @@ RECT RectInParent(HWND window) {
 
 }  // namespace
 
-void TStaticText::Create(HWND parent, int id, const ui::LayoutRect& rect, std::string_view text,
-                         HFONT font) {
-  font_ = font;
-  stored_ = rect;
-  handle_ = CreateControl(
-      parent, {L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, WS_EX_STATICEDGE, id, rect, text}, font);
+void TStaticText::Create(const TControlPlace& place) {
+  font_ = place.Font.Handle();
+  stored_ = place.Rect;
+  // SS_NOTIFY: the field sees the pointer, so that its tool tip can.
+  CreateControl(place, L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, WS_EX_STATICEDGE,
+                place.Spec.Text);
   FitText();
 }
 
 void TStaticText::SetText(std::string_view text) {
   const std::wstring wide = WideFromUtf8(text);
-  SetWindowTextW(handle_, wide.c_str());
-  FitText();
+  SetWindowTextW(Handle(), wide.c_str());
+}
+
+LRESULT TStaticText::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) {
+    const LRESULT result = Default(message, wParam, lParam);
+    FitText();
+    return result;
+  }
+  return Default(message, wParam, lParam);
 }
 
 void TStaticText::FitText() {
-  const std::wstring text = WindowText(handle_);
+  const std::wstring text = WindowText(Handle());
   RECT window{};
   RECT client{};
-  GetWindowRect(handle_, &window);
-  GetClientRect(handle_, &client);
+  GetWindowRect(Handle(), &window);
+  GetClientRect(Handle(), &client);
   const int frame = static_cast<int>((window.right - window.left) - client.right);
   const int needed =
       static_cast<int>(TextExtent(font_, text.c_str(), static_cast<int>(text.size())).cx) + frame;
-  const int width = ui::ShownResultWidth(stored_.Width, needed, FreeWidthToTheRight());
-  if (width == window.right - window.left) return;
-  SetWindowPos(handle_, nullptr, 0, 0, width, stored_.Height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(handle_, nullptr, TRUE);
+  const ui::ResultFit fit = ui::FitResult(stored_.Width, needed, FreeWidthToTheRight());
+  if (fit.Width != window.right - window.left) {
+    SetWindowPos(Handle(), nullptr, 0, 0, fit.Width, stored_.Height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(Handle(), nullptr, TRUE);
+  }
+  ShowToolTip(fit.Cut, text);
+}
+
+void TStaticText::ShowToolTip(bool cut, const std::wstring& text) {
+  if (!cut && toolTip_ == nullptr) return;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(Handle());
+  tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());
+  if (toolTip_ == nullptr) {
+    TWindowCreation creation;
+    creation.ClassName = TOOLTIPS_CLASSW;
+    creation.Style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX;
+    creation.X = creation.Y = creation.Width = creation.Height = static_cast<int>(CW_USEDEFAULT);
+    creation.Parent = GetParent(Handle());
+    toolTip_ = CreateWindowOrThrow(creation, "a result field's tool tip");
+    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else {
+    SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  SendMessageW(toolTip_, TTM_ACTIVATE, cut ? TRUE : FALSE, 0);
 }
 
 int TStaticText::FreeWidthToTheRight() const {
-  HWND parent = GetParent(handle_);
+  HWND parent = GetParent(Handle());
   RECT client{};
   GetClientRect(parent, &client);
   std::vector<ui::LayoutRect> siblings;
   for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
        sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-    if (sibling == handle_) continue;
+    if (sibling == Handle()) continue;
     const RECT r = RectInParent(sibling);
     siblings.push_back({static_cast<int>(r.left), static_cast<int>(r.top),
                         static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)});

@@ -9,24 +9,26 @@
 
 namespace qx917::win32 {
 
-// A left-aligned single-line STATIC with a sunken edge, no tab stop. A text too wide for its
-// stored width widens the field into the free space to its right (ShownResultWidth), so no
-// digit is hidden; a shorter text gives the stored width back.
-class TStaticText {
+// A left-aligned single-line STATIC with a sunken edge, no tab stop. Whatever sets its text
+// (SetText, WM_SETTEXT) fits the field with ui::FitResult: a text too wide for the stored width
+// widens it into the free space to its right, so no digit is hidden, and a shorter text gives
+// the stored width back; a text cut even so is offered whole in a tool tip.
+class TStaticText : public TControl {
  public:
-  void Create(HWND parent, int id, const ui::LayoutRect& rect, std::string_view text, HFONT font);
-  HWND Handle() const noexcept { return handle_; }
+  void Create(const TControlPlace& place) override;
 
   // Sets the text (UTF-8) and fits the width to it.
   void SetText(std::string_view text);
 
  private:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FitText();
   int FreeWidthToTheRight() const;
+  void ShowToolTip(bool cut, const std::wstring& text);
 
-  HWND handle_ = nullptr;
   HFONT font_ = nullptr;
   ui::LayoutRect stored_{};
+  HWND toolTip_ = nullptr;  // made the first time a text is cut
 };
 
 }  // namespace qx917::win32
