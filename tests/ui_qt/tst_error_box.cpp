@@ -115,6 +115,21 @@ class TestErrorBox : public QObject {
     PressKey(Qt::Key_Space);
     QCOMPARE(form.Results(), QStringList({"128", "0", "0", "-1"}));
   }
+
+  // Anything thrown, not only a std::exception, is shown and survived, as on Windows.
+  void errorThatIsNoStdExceptionShowsUnknownError() {
+    FormUnderTest form;
+    QVERIFY(form.Show());
+    QObject::connect(form->BtnCalc, &qx917::qt::TBitBtn::Click, &form.Form(), [] { throw 42; });
+    SeenBox seen;
+    CloseNextBox(seen, &form.Form());
+    PressKey(Qt::Key_C, Qt::AltModifier);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("Unknown error."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(QTest::qWaitForWindowActive(&form.Form()));
+    QTRY_VERIFY(form->EditAMax->hasFocus());
+  }
 };
 
 QX917_UI_TEST_MAIN(TestErrorBox)

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "ui/common/app_rules.h"
 #include "ui/common/floating_point.h"
 #include "ui/qt/error_box.h"
 
@@ -18,13 +19,14 @@ TApplication::TApplication(int& argc, char** argv, const QString& title)
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    ReportError(error.what());
+  } catch (...) {
+    // Whatever was thrown: an error never ends the program (ui::ExceptionMessage).
+    ReportError(ui::ExceptionMessage(std::current_exception()));
   }
   return false;
 }
 
-void TApplication::ReportError(const char* message) {
+void TApplication::ReportError(const std::string& message) {
   // Whatever raised the error, the box and the next command start from the default environment.
   ui::ResetFloatingPointEnvironment();
   const QPointer<QWidget> window = activeWindow();

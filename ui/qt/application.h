@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QString>
+#include <string>
 
 namespace qx917::qt {
 
-// An exception out of an event handler does not end the program: notify() catches it,
+// An exception out of an event handler does not end the program: notify() catches it, of any
+// type (ui::ExceptionMessage gives its text),
 // shows the standard error box titled Title(), then re-activates the window that was active
 // and gives its focus back to the widget that had it.
 class TApplication : public QApplication {
@@ -21,7 +23,7 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  void ReportError(const char* message);
+  void ReportError(const std::string& message);
 
   QString title_;
 };

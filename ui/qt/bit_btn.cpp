@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <string>
+
+#include "ui/common/button_keys.h"
+#include "ui/common/form_layout.h"
 
 namespace qx917::qt {
 
@@ -18,7 +22,12 @@ class TClickEvent : public QEvent {
   TClickEvent() : QEvent(EventType()) {}
 };
 
-QKeySequence AccessKeyOf(const QString& caption) { return QKeySequence::mnemonic(caption); }
+// Alt plus the caption's access key (ui::AccessKeyOf), as Qt grabs it for the caption.
+QKeySequence AltAccessKey(const QString& caption) {
+  const std::optional<char> key = ui::AccessKeyOf(caption.toStdString());
+  if (!key) return {};
+  return QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(*key)));
+}
 
 }  // namespace
 
@@ -35,7 +44,7 @@ void TBitBtn::DeliverClick() {
 
 void TBitBtn::GrabShiftedAccessKey() {
   // Qt grabs Alt+key for the caption's access key; Alt+Shift+key works as well here.
-  const QKeySequence accessKey = AccessKeyOf(text());
+  const QKeySequence accessKey = AltAccessKey(text());
   const QKeySequence shifted =
       accessKey.isEmpty()
           ? QKeySequence()
@@ -70,16 +79,25 @@ bool TBitBtn::event(QEvent* event) {
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && mods == Qt::NoModifier) {
-    click();
-    return;
+  ui::ButtonKeyPress press;
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    press.Key = ui::ButtonKey::Enter;
+  } else if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    press.Key = ui::ButtonKey::Character;
+    press.Character = static_cast<char32_t>(key);
   }
-  const QKeySequence accessKey = AccessKeyOf(text());
-  const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  if (plain && !accessKey.isEmpty() && event->key() == accessKey[0].key()) {
-    click();
-    return;
+  press.Shift = mods.testFlag(Qt::ShiftModifier);
+  press.Ctrl = mods.testFlag(Qt::ControlModifier) || mods.testFlag(Qt::MetaModifier);
+  press.Alt = mods.testFlag(Qt::AltModifier);
+  press.ButtonFocused = true;
+  switch (ui::ClassifyButtonKey(press, text().toStdString())) {
+    case ui::ButtonKeyAction::Click:
+      click();
+      return;
+    case ui::ButtonKeyAction::Swallow:
+    case ui::ButtonKeyAction::Pass:
+      break;
   }
   QPushButton::keyPressEvent(event);
 }

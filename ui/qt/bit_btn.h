@@ -6,7 +6,8 @@
 
 namespace qx917::qt {
 
-// Click() is emitted for each of these, and for nothing else:
+// Click() is emitted for each of these (ui::ClassifyButtonKey decides the keys), and for nothing
+// else:
 //  - a left click (press and release over the button; the press takes the focus),
 //  - Space pressed and released while it has the focus,
 //  - Enter or Return without Shift, Ctrl or Alt while it has the focus,

@@ -1,6 +1,9 @@
 #include "ui/qt/label.h"
 
 #include <QEvent>
+#include <QResizeEvent>
+
+#include "ui/common/component_geometry.h"
 
 namespace qx917::qt {
 
@@ -20,6 +23,19 @@ bool TLabel::event(QEvent* event) {
   return handled;
 }
 
-void TLabel::FitCaption() { resize(sizeHint()); }
+void TLabel::resizeEvent(QResizeEvent* event) {
+  // Any size this did not give itself came from the layout.
+  if (event->size() != fitted_) stored_ = event->size();
+  QLabel::resizeEvent(event);
+}
+
+void TLabel::FitCaption() {
+  if (size() != fitted_) stored_ = size();
+  const QSize caption = sizeHint();
+  const ui::LayoutSize shown = ui::ShownLabelSize({x(), y(), stored_.width(), stored_.height()},
+                                                  caption.width(), caption.height());
+  fitted_ = QSize(shown.Width, shown.Height);
+  resize(fitted_);
+}
 
 }  // namespace qx917::qt

@@ -1,13 +1,14 @@
-// TLabel: a caption that sizes itself to its text, so no font can cut it.
+// TLabel: a caption that is never cut, and never smaller than the layout.
 #pragma once
 
 #include <QLabel>
 
 namespace qx917::qt {
 
-// Keeps its left and top and takes the caption's size whenever it is polished or its font
-// changes; set a caption later with SetCaption so that it resizes too. A screen reader
-// announces the label's buddy with the caption (without '&').
+// Keeps its left and top and takes ui::ShownLabelSize of the size the layout gave it and its
+// caption's size, whenever it is polished or its font changes; set a caption later with
+// SetCaption so that it fits again. A screen reader announces the label's buddy with the
+// caption (without '&').
 class TLabel : public QLabel {
   Q_OBJECT
 
@@ -15,11 +16,16 @@ class TLabel : public QLabel {
   explicit TLabel(QWidget* parent = nullptr);
 
   void SetCaption(const QString& caption);
-  // Takes the caption's size now, keeping left and top.
+  // Takes its shown size now, keeping left and top.
   void FitCaption();
 
  protected:
   bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QSize stored_;  // the size the layout gave, which fitting never goes below
+  QSize fitted_;  // the size this last gave itself
 };
 
 }  // namespace qx917::qt

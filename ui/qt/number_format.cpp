@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <string>
 
-#include "calc/number_text.h"
+#include "ui/common/decimal_separator.h"
 
 namespace qx917::qt {
 
@@ -20,7 +20,7 @@ TNumberFormat::TNumberFormat(LocaleItemReader readItem, QObject* parent)
 void TNumberFormat::Reload() {
   const QList<uint> item = readItem_().toUcs4();
   const std::u32string text(item.begin(), item.end());
-  separator_ = qx917::DecimalSeparatorFor(text);
+  separator_ = ui::DecimalSeparatorFor(text);
 }
 
 bool TNumberFormat::eventFilter(QObject* watched, QEvent* event) {

@@ -12,8 +12,10 @@ namespace qx917::qt {
 TSpinButtons::TSpinButtons(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::ArrowCursor);
+  // Moves with no button held tell which arrow is hot.
+  setMouseTracking(true);
   timer_.setSingleShot(false);
-  connect(&timer_, &QTimer::timeout, this, &TSpinButtons::OnTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { Apply(pointer_.TimerFired()); });
 }
 
 ui::SpinArrow TSpinButtons::ArrowAt(QPoint pos) const noexcept {
@@ -21,27 +23,21 @@ ui::SpinArrow TSpinButtons::ArrowAt(QPoint pos) const noexcept {
 }
 
 QRect TSpinButtons::ArrowRect(ui::SpinArrow arrow) const noexcept {
-  const int upHeight = height() / 2;
-  switch (arrow) {
-    case ui::SpinArrow::Up:
-      return {0, 0, width(), upHeight};
-    case ui::SpinArrow::Down:
-      return {0, upHeight, width(), height() - upHeight};
-    case ui::SpinArrow::None:
-      break;
-  }
-  return {};
+  const ui::LayoutRect r = ui::SpinArrowRect(arrow, width(), height());
+  return {r.Left, r.Top, r.Width, r.Height};
 }
 
 void TSpinButtons::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   for (const ui::SpinArrow arrow : {ui::SpinArrow::Up, ui::SpinArrow::Down}) {
-    const bool sunken = repeat_.Held() == arrow && repeat_.PointerIsOver();
+    const ui::ArrowLook look = pointer_.LookOf(arrow, isEnabled());
+    const bool sunken = look == ui::ArrowLook::Pressed;
     QStyleOptionButton bevel;
     bevel.initFrom(this);
     bevel.rect = ArrowRect(arrow);
-    bevel.state = (isEnabled() ? QStyle::State_Enabled : QStyle::State_None) |
-                  (sunken ? QStyle::State_Sunken : QStyle::State_Raised);
+    bevel.state = (look != ui::ArrowLook::Disabled ? QStyle::State_Enabled : QStyle::State_None) |
+                  (sunken ? QStyle::State_Sunken : QStyle::State_Raised) |
+                  (look == ui::ArrowLook::Hot ? QStyle::State_MouseOver : QStyle::State_None);
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &painter, this);
 
     QStyleOption glyph;
@@ -56,57 +52,45 @@ void TSpinButtons::paintEvent(QPaintEvent*) {
 }
 
 void TSpinButtons::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || repeat_.Held() != ui::SpinArrow::None) {
+  if (event->button() != Qt::LeftButton || pointer_.Held() != ui::SpinArrow::None) {
     event->ignore();
     return;
   }
-  const ui::SpinArrow arrow = ArrowAt(event->position().toPoint());
-  if (arrow == ui::SpinArrow::None) return;
-  repeat_.Press(arrow);
-  timer_.start(repeat_.TimerIntervalMs());
-  update();
-  emit ArrowPressed();
+  const QPoint at = event->position().toPoint();
+  Apply(pointer_.Press(at.x(), at.y(), width(), height()));
 }
 
 void TSpinButtons::mouseMoveEvent(QMouseEvent* event) {
-  if (repeat_.Held() == ui::SpinArrow::None) return;
-  const bool over = ArrowAt(event->position().toPoint()) == repeat_.Held();
-  if (over != repeat_.PointerIsOver()) {
-    repeat_.PointerOver(over);
-    update();
-  }
+  const QPoint at = event->position().toPoint();
+  Apply(pointer_.Move(at.x(), at.y(), width(), height()));
 }
 
 void TSpinButtons::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || repeat_.Held() == ui::SpinArrow::None) return;
-  repeat_.PointerOver(ArrowAt(event->position().toPoint()) == repeat_.Held());
-  const ui::SpinArrow stepped = repeat_.Release();
-  timer_.stop();
-  update();
-  Emit(stepped);
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  Apply(pointer_.Release(at.x(), at.y(), width(), height()));
+}
+
+void TSpinButtons::leaveEvent(QEvent* event) {
+  Apply(pointer_.Leave());
+  QWidget::leaveEvent(event);
 }
 
 void TSpinButtons::hideEvent(QHideEvent* event) {
-  Cancel();
+  Apply(pointer_.Cancel());
   QWidget::hideEvent(event);
 }
 
-void TSpinButtons::OnTimer() {
-  const ui::SpinArrow stepped = repeat_.TimerFired();
-  if (const int interval = repeat_.TimerIntervalMs(); interval != timer_.interval())
-    timer_.setInterval(interval);
-  Emit(stepped);
-}
-
-void TSpinButtons::Emit(ui::SpinArrow arrow) {
-  if (arrow != ui::SpinArrow::None) emit Step(arrow == ui::SpinArrow::Up);
-}
-
-void TSpinButtons::Cancel() {
-  repeat_.PointerOver(false);
-  repeat_.Release();
-  timer_.stop();
-  update();
+void TSpinButtons::Apply(const ui::SpinPointerEffect& effect) {
+  // Qt holds the pointer for the pressed widget by itself: Capture needs nothing here.
+  if (effect.EnterField) emit ArrowPressed();
+  if (effect.Timer == ui::SpinPointerEffect::kTimerStop) {
+    timer_.stop();
+  } else if (effect.Timer > 0) {
+    timer_.start(effect.Timer);
+  }
+  if (effect.Redraw) update();
+  if (effect.Step != ui::SpinArrow::None) emit Step(effect.Step == ui::SpinArrow::Up);
 }
 
 }  // namespace qx917::qt

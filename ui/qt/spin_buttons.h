@@ -4,19 +4,19 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/common/spin_repeat.h"
+#include "ui/common/spin_pointer.h"
 
 namespace qx917::qt {
 
-// Draws the arrows and turns mouse presses into steps: on release over the arrow, and
-// while held after a threshold (see SpinRepeat). Never takes the keyboard focus.
+// Forwards its pointer events to ui::SpinPointer, carries out what it says (enter the field,
+// run the repeat timer, step) and draws each arrow as it says. Never takes the keyboard focus.
 class TSpinButtons : public QWidget {
   Q_OBJECT
 
  public:
   explicit TSpinButtons(QWidget* parent = nullptr);
 
-  // The arrow under a point of this widget: the upper half is Up, the lower half Down.
+  // The arrow under a point of this widget and an arrow's rectangle (ui::SpinArrowRect).
   ui::SpinArrow ArrowAt(QPoint pos) const noexcept;
   QRect ArrowRect(ui::SpinArrow arrow) const noexcept;
 
@@ -31,14 +31,13 @@ class TSpinButtons : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void OnTimer();
-  void Emit(ui::SpinArrow arrow);
-  void Cancel();
+  void Apply(const ui::SpinPointerEffect& effect);
 
-  ui::SpinRepeat repeat_;
+  ui::SpinPointer pointer_;
   QTimer timer_;
 };
 

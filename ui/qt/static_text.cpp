@@ -39,8 +39,11 @@ void TStaticText::paintEvent(QPaintEvent* event) {
 
 void TStaticText::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  if (width() != fittedWidth_) storedWidth_ = width();
-  UpdateToolTip();
+  if (width() != fittedWidth_) {
+    // A width from the layout: the text is fitted to it anew.
+    FitText();
+    UpdateToolTip();
+  }
 }
 
 void TStaticText::changeEvent(QEvent* event) {
@@ -56,10 +59,11 @@ void TStaticText::FitText() {
   if (width() != fittedWidth_) storedWidth_ = width();
   const int frame = width() - contentsRect().width();
   const int needed = fontMetrics().horizontalAdvance(text_) + frame;
-  const int target = ui::ShownResultWidth(storedWidth_, needed, FreeWidthToTheRight());
-  if (target == width()) return;
-  fittedWidth_ = target;
-  resize(target, height());
+  const ui::ResultFit fit = ui::FitResult(storedWidth_, needed, FreeWidthToTheRight());
+  cut_ = fit.Cut;
+  if (fit.Width == width()) return;
+  fittedWidth_ = fit.Width;
+  resize(fit.Width, height());
 }
 
 // Up to the nearest sibling on the same rows to the right, or the parent's edge.
@@ -76,9 +80,6 @@ int TStaticText::FreeWidthToTheRight() const {
   return ui::FreeWidthToTheRight({x(), y(), storedWidth_, height()}, siblings, parent->width());
 }
 
-void TStaticText::UpdateToolTip() {
-  const bool cut = fontMetrics().horizontalAdvance(text_) > contentsRect().width();
-  setToolTip(cut ? text_ : QString());
-}
+void TStaticText::UpdateToolTip() { setToolTip(cut_ ? text_ : QString()); }
 
 }  // namespace qx917::qt

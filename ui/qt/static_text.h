@@ -8,9 +8,9 @@ namespace qx917::qt {
 
 // Left- and top-aligned single line at its stored size. A text too wide for it widens the field
 // into the free space to its right, so that no digit of a result is ever hidden; a shorter text
-// gives the stored size back. Only when even that space is too small is the text cut, and then
-// it stays whole in the tool tip. A screen reader names the field after the label whose buddy
-// it is, reads the text and hears each change (TStaticTextAccessible).
+// gives the stored size back (ui::FitResult). Only when even that space is too small is the
+// text cut, and then it stays whole in the tool tip. A screen reader names the field after the
+// label whose buddy it is, reads the text and hears each change (TStaticTextAccessible).
 class TStaticText : public QFrame {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -34,6 +34,7 @@ class TStaticText : public QFrame {
   QString text_;
   int storedWidth_ = 0;   // the width the layout gave, which fitting never goes below
   int fittedWidth_ = -1;  // the width this last gave itself
+  bool cut_ = false;      // ui::FitResult's verdict for the text at that width
 };
 
 }  // namespace qx917::qt
