@@ -2,12 +2,15 @@
 // buttons and their auto-repeat, pasting and the decimal separator.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 
+#include "ui/common/form_layout.h"
 #include "ui/qt/spin_buttons.h"
 #include "ui/qt/spin_edit.h"
 #include "ui_test_support.h"
@@ -33,8 +36,9 @@ struct SpinWindow {
   QPushButton* other = new QPushButton(QStringLiteral("Other"), &window);
 
   SpinWindow() {
-    small->SetMaxValue(13);
-    large->SetMaxValue(2047);
+    using qx917::ui::FormMainComponent;
+    small->SetMaxValue(qx917::ui::Spec(FormMainComponent::EditPulsdiv).MaxValue);  // 13
+    large->SetMaxValue(qx917::ui::Spec(FormMainComponent::EditAMax).MaxValue);     // 2047
     small->setGeometry(10, 10, 65, 22);
     large->setGeometry(10, 40, 65, 22);
     other->setGeometry(10, 70, 80, 25);
@@ -55,7 +59,10 @@ struct SpinWindow {
     return focus->hasFocus();
   }
 
-  TSpinEdit* Field(const QString& name) { return name == QLatin1String("small") ? small : large; }
+  // The field with the range of the layout's field `name`: large for EditAMax, else small.
+  TSpinEdit* Field(const QString& name) {
+    return name == QLatin1String("EditAMax") ? large : small;
+  }
 };
 
 QPoint ArrowCenter(TSpinEdit* field, SpinArrow arrow) {
@@ -115,53 +122,76 @@ class TestSpinEdit : public QObject {
     QCOMPARE(field.text(), text);
   }
 
-  void typedCharacters_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");
+  // The shared spin-field table (tests/data/spin_fields.tsv), on a field with the range of the
+  // layout's field it names.
+  void spinFieldCases_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("digits 123 -> 123") << "123"
-                                       << "123" << 0;
-    QTest::newRow("signs +-5 -> +-5") << "+-5"
-                                      << "+-5" << 0;
-    QTest::newRow("separator 1.5 -> 1.5") << "1.5"
-                                          << "1.5" << 0;
-    QTest::newRow("other separator 1,5 -> 15 and a beep") << "1,5"
-                                                          << "15" << 1;
-    QTest::newRow("letters 1a2C3 -> 123 and two beeps") << "1a2C3"
-                                                        << "123" << 2;
-    QTest::newRow("hex prefix $7 -> 7 and a beep") << "$7"
-                                                   << "7" << 1;
-    QTest::newRow("space 1 2 -> 12 and a beep") << "1 2"
-                                                << "12" << 1;
+    QFile table(QStringLiteral(QX917_SPIN_FIELDS));
+    QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), QX917_SPIN_FIELDS);
+    const auto text = [](const QString& column) {
+      return column == QLatin1String("\"\"") ? QString() : column;
+    };
+    int rows = 0;
+    while (!table.atEnd()) {
+      const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+      if (line.isEmpty() || line.startsWith(u'#')) continue;
+      const QStringList c = line.split(u'\t');
+      QVERIFY2(c.size() == 6, qPrintable(line));
+      QTest::addRow("%d: %s %s %s '%s' -> %s", ++rows, qPrintable(c[0]), qPrintable(c[1]),
+                    qPrintable(c[2]), qPrintable(c[3]), qPrintable(c[4]))
+          << c[0] << text(c[1]) << c[2] << c[3] << text(c[4]) << c[5].toInt();
+    }
+    QVERIFY(rows > 0);
   }
-  void typedCharacters() {
-    QFETCH(QString, typed);
-    QFETCH(QString, text);
+  void spinFieldCases() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, action);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
     QFETCH(int, beeps);
     SpinWindow w;
-    QVERIFY(w.Show(w.large));
-    PressKey(Qt::Key_Delete);  // the entry selected "0"
-    TypeText(typed);
-    QCOMPARE(w.large->text(), text);
+    TSpinEdit* edit = w.Field(field);
+    QVERIFY(w.Show(edit));
+    edit->setText(before);  // the caret at its end
+    QSignalSpy returnPressed(edit, &QLineEdit::returnPressed);
+    if (action == QLatin1String("type")) {
+      TypeText(input);
+    } else if (action == QLatin1String("key")) {
+      static const QHash<QString, QPair<int, int>> keys{
+          {QStringLiteral("up"), {Qt::Key_Up, Qt::NoModifier}},
+          {QStringLiteral("down"), {Qt::Key_Down, Qt::NoModifier}},
+          {QStringLiteral("page_up"), {Qt::Key_PageUp, Qt::NoModifier}},
+          {QStringLiteral("page_down"), {Qt::Key_PageDown, Qt::NoModifier}},
+          {QStringLiteral("return"), {Qt::Key_Return, Qt::NoModifier}},
+          {QStringLiteral("kp_enter"), {Qt::Key_Enter, Qt::KeypadModifier}},
+          {QStringLiteral("backspace"), {Qt::Key_Backspace, Qt::NoModifier}}};
+      QVERIFY2(keys.contains(input), qPrintable(input));
+      const auto [key, modifiers] = keys.value(input);
+      PressKey(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    } else if (action == QLatin1String("leave")) {
+      PressKey(Qt::Key_Tab);
+      QVERIFY(!edit->hasFocus());
+    } else if (action == QLatin1String("arrow")) {
+      const QPoint at =
+          ArrowCenter(edit, input == QLatin1String("up") ? SpinArrow::Up : SpinArrow::Down);
+      QTest::mousePress(edit->Buttons(), Qt::LeftButton, Qt::NoModifier, at);
+      QCOMPARE(edit->text(), before);  // nothing on the press
+      QVERIFY(edit->hasFocus());
+      QVERIFY(!edit->Buttons()->hasFocus());
+      QTest::mouseRelease(edit->Buttons(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+      QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
+    }
+    QCOMPARE(edit->text(), after);
     QCOMPARE(w.beeps.count, beeps);
-  }
-
-  void enterBeepsAndChangesNothing_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Return -> beep") << int{Qt::Key_Return};
-    QTest::newRow("keypad Enter -> beep") << int{Qt::Key_Enter};
-  }
-  void enterBeepsAndChangesNothing() {
-    QFETCH(int, key);
-    SpinWindow w;
-    QVERIFY(w.Show(w.large));
-    w.large->setText(QStringLiteral("5000"));
-    QSignalSpy returnPressed(w.large, &QLineEdit::returnPressed);
-    PressKey(static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(w.beeps.count, 1);
-    QCOMPARE(w.large->text(), QStringLiteral("5000"));
-    QCOMPARE(returnPressed.count(), 0);
-    QVERIFY(w.large->hasFocus());
+    QCOMPARE(returnPressed.count(), 0);  // Enter is refused, never "OK"
+    if (action != QLatin1String("leave")) QVERIFY(edit->hasFocus());
   }
 
   void editingKeysDoNotBeep() {
@@ -203,54 +233,6 @@ class TestSpinEdit : public QObject {
     QCOMPARE(w.beeps.count, 0);
   }
 
-  void stepKeys_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("after");
-    const int up = Qt::Key_Up;
-    const int down = Qt::Key_Down;
-    QTest::newRow("7 up -> 8") << "small"
-                               << "7" << up << "8";
-    QTest::newRow("7 down -> 6") << "small"
-                                 << "7" << down << "6";
-    QTest::newRow("13 up -> 13") << "small"
-                                 << "13" << up << "13";
-    QTest::newRow("0 down -> 0") << "small"
-                                 << "0" << down << "0";
-    QTest::newRow("5000 up -> 2047") << "large"
-                                     << "5000" << up << "2047";
-    QTest::newRow("5000 down -> 2047") << "large"
-                                       << "5000" << down << "2047";
-    QTest::newRow("-3 up -> 0") << "large"
-                                << "-3" << up << "0";
-    QTest::newRow("2147483647 up -> 2047 (no wrap)") << "large"
-                                                     << "2147483647" << up << "2047";
-    QTest::newRow("-2147483648 down -> 0 (no wrap)") << "large"
-                                                     << "-2147483648" << down << "0";
-    QTest::newRow("$7FE up -> 2047") << "large"
-                                     << "$7FE" << up << "2047";
-    QTest::newRow("unreadable abc up -> 1") << "large"
-                                            << "abc" << up << "1";
-    QTest::newRow("page up does not step 7 -> 7") << "small"
-                                                  << "7" << int{Qt::Key_PageUp} << "7";
-    QTest::newRow("page down does not step 7 -> 7") << "small"
-                                                    << "7" << int{Qt::Key_PageDown} << "7";
-  }
-  void stepKeys() {
-    QFETCH(QString, field);
-    QFETCH(QString, before);
-    QFETCH(int, key);
-    QFETCH(QString, after);
-    SpinWindow w;
-    TSpinEdit* edit = w.Field(field);
-    QVERIFY(w.Show(edit));
-    edit->setText(before);
-    PressKey(static_cast<Qt::Key>(key));
-    QCOMPARE(edit->text(), after);
-    QCOMPARE(w.beeps.count, 0);
-  }
-
   void wheelDoesNotStep() {
     SpinWindow w;
     QVERIFY(w.Show(w.small));
@@ -259,50 +241,6 @@ class TestSpinEdit : public QObject {
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.small, &wheel);
     QCOMPARE(w.small->text(), QStringLiteral("7"));
-  }
-
-  void leavingClamps_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("5000 -> 2047") << "large"
-                                  << "5000"
-                                  << "2047";
-    QTest::newRow("-3 -> 0") << "large"
-                             << "-3"
-                             << "0";
-    QTest::newRow("14 -> 13") << "small"
-                              << "14"
-                              << "13";
-    QTest::newRow("007 stays 007") << "small"
-                                   << "007"
-                                   << "007";
-    QTest::newRow("+5 stays +5") << "small"
-                                 << "+5"
-                                 << "+5";
-    QTest::newRow("1.5 stays 1.5") << "small"
-                                   << "1.5"
-                                   << "1.5";
-    QTest::newRow("- stays -") << "small"
-                               << "-"
-                               << "-";
-    QTest::newRow("empty stays empty") << "small"
-                                       << ""
-                                       << "";
-  }
-  void leavingClamps() {
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, after);
-    SpinWindow w;
-    TSpinEdit* edit = w.Field(field);
-    QVERIFY(w.Show(edit));
-    PressKey(Qt::Key_Delete);
-    TypeText(typed);
-    QCOMPARE(edit->text(), typed);
-    PressKey(Qt::Key_Tab);
-    QVERIFY(!edit->hasFocus());
-    QCOMPARE(edit->text(), after);
   }
 
   void leavingByMouseClamps() {
@@ -375,37 +313,6 @@ class TestSpinEdit : public QObject {
     PressKey(Qt::Key_Tab);
     QVERIFY(w.large->hasFocus());
     QVERIFY(!w.large->hasSelectedText());
-  }
-
-  void arrowButtonStepsOnRelease_data() {
-    QTest::addColumn<int>("arrow");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("up 7 -> 8") << int(SpinArrow::Up) << "7"
-                               << "8";
-    QTest::newRow("down 7 -> 6") << int(SpinArrow::Down) << "7"
-                                 << "6";
-    QTest::newRow("up 13 -> 13") << int(SpinArrow::Up) << "13"
-                                 << "13";
-    QTest::newRow("down 0 -> 0") << int(SpinArrow::Down) << "0"
-                                 << "0";
-    QTest::newRow("up 99 -> 13") << int(SpinArrow::Up) << "99"
-                                 << "13";
-  }
-  void arrowButtonStepsOnRelease() {
-    QFETCH(int, arrow);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    SpinWindow w;
-    QVERIFY(w.Show(w.large));
-    w.small->setText(before);
-    const QPoint at = ArrowCenter(w.small, static_cast<SpinArrow>(arrow));
-    QTest::mousePress(w.small->Buttons(), Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(w.small->text(), before);  // nothing on the press
-    QVERIFY(w.small->hasFocus());       // but the focus moved into the field
-    QVERIFY(!w.small->Buttons()->hasFocus());
-    QTest::mouseRelease(w.small->Buttons(), Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(w.small->text(), after);
   }
 
   void arrowButtonReleasedOffDoesNotStep() {

@@ -1,6 +1,7 @@
 """The spin fields and the command on the Windows program, with real X input: start-up state,
-the documented edge cases, typing filter and beeps, select-on-entry, clamping on leaving,
-pasting, arrow keys and arrow buttons, and a change of the decimal separator."""
+the documented edge cases, the shared table of typing, keys, leaving and arrow clicks
+(tests/data/spin_fields.tsv), select-on-entry, pasting, held arrow buttons, and a comma as the
+decimal separator."""
 
 import os
 import sys
@@ -29,11 +30,16 @@ def focus_field(session, name):
 
 
 def set_field(session, name, text):
+    """Enters the field (its text selected) and replaces the text: typed when the filter lets
+    every character through, else pasted."""
     focus_field(session, name)
     if text == "":
         session.keys("BackSpace")
-    else:
+    elif all(c in "0123456789+-." for c in text):
         session.type(text)
+    else:
+        session.inspector("clipboard", text)
+        session.keys("ctrl+v")
     return session.inspect(until={f"c.{name}.text": text})
 
 
@@ -74,22 +80,6 @@ def check_empty_field(session, checks):
     checks.equal("text after leaving", "", state.get("c.EditAMax.text"))
 
 
-# (field, typed text, text after Tab out of it)
-LEAVING = [("EditAMax", "5000", "2047"), ("EditPulsdiv", "-3", "0"), ("EditRampdiv", "14", "13"),
-           ("EditAMax", "007", "007"), ("EditPulsdiv", "+5", "+5"), ("EditRampdiv", "1.5", "1.5"),
-           ("EditAMax", "-", "-")]
-
-
-def check_clamp_on_leaving(session, checks):
-    for name, typed, after in LEAVING:
-        checks.context = f"leaving {name} holding {typed!r}"
-        set_field(session, name, typed)
-        session.keys("Tab")
-        state = session.inspect(until={f"c.{name}.text": after}, settle=0.2, timeout=2)
-        checks.equal("text after Tab", after, state.get(f"c.{name}.text"))
-        checks.true("focus left the field", state.get("focus") != name, state.get("focus"))
-
-
 def check_press_on_button_released_outside(session, checks):
     """The press on the button moves the focus, and so clamps the field, even when the release
     happens off the button and the command does not run."""
@@ -104,45 +94,61 @@ def check_press_on_button_released_outside(session, checks):
     checks.equal("no command ran", "0 0 0 0", w.results(state))
 
 
-# (field, text, key, text afterwards)
-STEPS = [("EditPulsdiv", "13", "Up", "13"), ("EditPulsdiv", "0", "Down", "0"),
-         ("EditPulsdiv", "5", "Up", "6"), ("EditRampdiv", "5", "Down", "4"),
-         ("EditAMax", "5000", "Up", "2047"), ("EditAMax", "0010", "Down", "9"),
-         ("EditRampdiv", "-7", "Up", "0"), ("EditAMax", "3", "Prior", "3"),
-         ("EditAMax", "3", "Next", "3")]
+# The table's key names as xdotool key names.
+TABLE_KEYS = {"up": "Up", "down": "Down", "page_up": "Prior", "page_down": "Next",
+              "return": "Return", "kp_enter": "KP_Enter", "backspace": "BackSpace"}
 
 
-def check_arrow_keys(session, checks):
-    for name, text, key, after in STEPS:
-        checks.context = f"{key} in {name} at {text!r}"
-        set_field(session, name, text)
-        session.keys(key)
-        state = session.inspect(until={f"c.{name}.text": after}, timeout=2)
-        checks.equal("text", after, state.get(f"c.{name}.text"))
+def read_table(path):
+    rows = []
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            field, before, action, text, after, beeps = line.split("\t")
+            rows.append((field, "" if before == '""' else before, action, text,
+                         "" if after == '""' else after, int(beeps)))
+    if not rows:
+        raise RuntimeError(f"no rows in {path}")
+    return rows
 
 
-def check_typing(session, checks):
-    """Accepted characters change the text silently; rejected ones beep and change nothing."""
-    checks.context = "Calculate before typing checks"
+def check_table(session, checks):
+    """Replays tests/data/spin_fields.tsv: no row runs the command, so the results of a first
+    calculation stay."""
+    checks.context = "Calculate before the table"
     set_field(session, "EditAMax", "1000")
     session.keys("alt+c")
     session.inspect(until={"c.StaticPMul.text": "250"})
-    # (text in the field, typed key, text afterwards, beeps)
-    cases = [("1", "period", "1.", 0), ("1", "comma", "1", 1), ("1", "c", "1", 1),
-             ("1", "a", "1", 1), ("1", "space", "1", 1), ("1", "Return", "1", 1),
-             ("1", "KP_Enter", "1", 1), ("1", "minus", "1-", 0), ("1", "plus", "1+", 0),
-             ("1", "7", "17", 0), ("12", "BackSpace", "1", 0)]
-    for text, key, after, beeps in cases:
-        checks.context = f"typing {key} after {text!r}"
-        set_field(session, "EditPulsdiv", text)
+    for field, before, action, text, after, beeps in read_table(
+            os.path.join(session.args.data, "spin_fields.tsv")):
+        checks.context = f"{field} {before!r}: {action} {text!r}"
+        state = set_field(session, field, before)
         session.keys("End")
-        before = session.bells.count()
-        session.keys(key)
-        state = session.inspect(until={"c.EditPulsdiv.text": after}, settle=0.3)
-        checks.equal("text", after, state.get("c.EditPulsdiv.text"))
-        checks.equal("beeps", beeps, session.bells.count() - before)
+        count = session.bells.count()
+        if action == "type":
+            session.type(text)
+        elif action == "key":
+            session.keys(TABLE_KEYS[text])
+        elif action == "leave":
+            session.keys("Tab")
+        elif action == "arrow":
+            x, y = arrow_point(state, field, text)
+            session.mouse(x, y, "click", "1")
+        else:
+            raise RuntimeError(f"unknown action {action}")
+        state = session.inspect(until={f"c.{field}.text": after}, settle=0.3, timeout=2)
+        checks.equal("text", after, state.get(f"c.{field}.text"))
+        checks.equal("beeps", beeps, session.bells.count() - count)
         checks.equal("results untouched", "250 2 7.8125 7.8125", w.results(state))
-        checks.equal("focus stays", "EditPulsdiv", state.get("focus"))
+        if action == "leave":
+            checks.true("focus left the field", state.get("focus") != field, state.get("focus"))
+        else:
+            checks.equal("focus stays", field, state.get("focus"))
+
+
+def check_unreadable_text(session, checks):
     checks.context = "field holding 1.5"
     set_field(session, "EditAMax", "1.5")
     session.keys("alt+c")
@@ -266,10 +272,9 @@ def check_comma_separator(session, checks):
         session.inspector("decimal", ".")
 
 
-GROUPS = [check_start_and_calculate, check_empty_field, check_clamp_on_leaving,
-          check_press_on_button_released_outside, check_arrow_keys,
-          check_typing, check_paste, check_select_on_entry, check_arrow_buttons,
-          check_comma_separator]
+GROUPS = [check_start_and_calculate, check_empty_field, check_table, check_unreadable_text,
+          check_press_on_button_released_outside, check_paste, check_select_on_entry,
+          check_arrow_buttons, check_comma_separator]
 
 
 def main():
