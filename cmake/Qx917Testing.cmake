@@ -1,5 +1,21 @@
 # The test helpers. Every test carries the label of the layer it checks (calc, ui_common, cli,
-# ui_qt, app, packaging, ...), so that a build with only some layers runs `ctest -L <layer>`.
+# ui_qt, app, packaging, ...), so that a build with only some layers runs `ctest -L <layer>`:
+# by default QX917_TEST_LAYER, the layer of the tests/ folder it is made in (tests/CMakeLists.txt).
+
+# The scripts of the tests run on Debian's own interpreter, whose packages (pyatspi, Xlib,
+# pefile) they import; a virtual environment on PATH may hide it.
+find_program(QX917_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
+# The label of a test: LABEL when given, else the folder's layer.
+function(qx917_test_label out given)
+  if(given)
+    set(${out} "${given}" PARENT_SCOPE)
+  elseif(QX917_TEST_LAYER)
+    set(${out} "${QX917_TEST_LAYER}" PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "a test outside tests/<layer>/ needs a LABEL")
+  endif()
+endfunction()
 if(CMAKE_CROSSCOMPILING AND WIN32)
   # No packaged GoogleTest for MinGW: build Debian's source with the test programs. MinGW's
   # std::thread comes from winpthreads; GoogleTest's own pthread use is not wanted there.
@@ -19,13 +35,11 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
-# qx917_add_gtest(<name> LABEL <layer> SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])
+# qx917_add_gtest(<name> [LABEL <layer>] SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])
 # One GoogleTest executable per test file, registered with CTest test by test.
 function(qx917_add_gtest name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
-  if(NOT ARG_LABEL)
-    message(FATAL_ERROR "qx917_add_gtest(${name}): LABEL is required")
-  endif()
+  qx917_test_label(ARG_LABEL "${ARG_LABEL}")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main qx917::warnings)
   if(QX917_WINE_EMULATED_32BIT)
@@ -46,13 +60,11 @@ function(qx917_add_gtest name)
   endif()
 endfunction()
 
-# qx917_add_qtest(<name> LABEL <layer> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
+# qx917_add_qtest(<name> [LABEL <layer>] SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
 # One Qt Test executable, run by CTest on Qt's offscreen platform unless ENVIRONMENT says otherwise.
 function(qx917_add_qtest name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  if(NOT ARG_LABEL)
-    message(FATAL_ERROR "qx917_add_qtest(${name}): LABEL is required")
-  endif()
+  qx917_test_label(ARG_LABEL "${ARG_LABEL}")
   find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
