@@ -21,7 +21,10 @@ namespace {
 // The key of a file registered whole, having no strikes.
 constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 
-QString Family() { return QString::fromLatin1(kFormFontFamily); }
+QString Family() {
+  return QString::fromLatin1(ui::kFormFontFamily.data(),
+                             static_cast<qsizetype>(ui::kFormFontFamily.size()));
+}
 
 QFont FamilyAtPixels(const QString& family, int pixels) {
   QFont font(family);

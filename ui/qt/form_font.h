@@ -1,4 +1,4 @@
-// The window font: "MS Sans Serif", 11 px at 96 dots per inch, and what it becomes on screens
+// The window font: ui::kFormFontFamily, 11 px at 96 dots per inch, and what it becomes on screens
 // of other densities.
 #pragma once
 
@@ -13,8 +13,6 @@
 #include "ui/qt/font_strikes.h"
 
 namespace qx917::qt {
-
-inline constexpr char kFormFontFamily[] = "MS Sans Serif";
 
 // Debian's fonts-wine re-creation of MS Sans Serif, which fontconfig does not index: a bitmap
 // font with strikes of 13, 16 and 20 px, the cells of 8 point at 96, 120 and 144 dots per inch.

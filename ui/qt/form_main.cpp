@@ -20,10 +20,13 @@ namespace {
 constexpr Qt::WindowFlags kFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-QRect Scaled(const QRect& stored, int textHeight) {
-  return {ui::ScaledLength(stored.x(), textHeight), ui::ScaledLength(stored.y(), textHeight),
-          ui::ScaledLength(stored.width(), textHeight),
-          ui::ScaledLength(stored.height(), textHeight)};
+QRect Scaled(const ui::LayoutRect& stored, int textHeight) {
+  const ui::LayoutRect r = ui::ScaledRect(stored, textHeight);
+  return {r.Left, r.Top, r.Width, r.Height};
+}
+
+QString NameOf(const ui::ComponentSpec& spec) {
+  return QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size()));
 }
 
 QString FromUtf8(const std::string& text) {
@@ -62,8 +65,11 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
   for (TSpinEdit* field : {EditAMax, EditPulsdiv, EditRampdiv}) field->SetNumberFormat(&format_);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  EditAMax->setFocus(Qt::OtherFocusReason);
-  EditAMax->selectAll();
+  // Entered as by the program: the field selects its text (it is not shown yet to see the event).
+  auto* start =
+      findChild<TSpinEdit*>(NameOf(ui::Spec(ui::kFormMainStartFocus)), Qt::FindDirectChildrenOnly);
+  start->setFocus(Qt::OtherFocusReason);
+  start->selectAll();
   // Alt+F4 closes the window; a window manager usually takes the key first, but without one
   // (a bare X server, a kiosk session) the window has to do it itself.
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
@@ -108,10 +114,8 @@ void TFormMain::CreateComponents(int textHeight) {
         break;
       }
     }
-    widget->setObjectName(
-        QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
-    widget->setGeometry(Scaled(
-        QRect(spec.Rect.Left, spec.Rect.Top, spec.Rect.Width, spec.Rect.Height), textHeight));
+    widget->setObjectName(NameOf(spec));
+    widget->setGeometry(Scaled(spec.Rect, textHeight));
     made[static_cast<std::size_t>(spec.Id)] = widget;
   }
   const auto at = [&made](ui::FormMainComponent id) { return made[static_cast<std::size_t>(id)]; };
