@@ -7,6 +7,7 @@
 
 #include "tests/ui_win32/foreign_window.h"
 #include "tests/ui_win32/window_state.h"
+#include "ui/common/form_layout.h"
 
 namespace qx917::inspect {
 
@@ -50,6 +51,20 @@ void SetDecimalSeparator(const std::string& separator) {
   DWORD_PTR answer = 0;
   SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
                       SMTO_ABORTIFHUNG, 3000, &answer);
+}
+
+void SetComponentText(const std::string& name, const std::string& text) {
+  const HWND main = FindMainWindow();
+  if (main == nullptr) throw std::runtime_error("no main window");
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    if (spec.Name != name) continue;
+    const HWND control = GetDlgItem(main, 1000 + static_cast<int>(spec.Id));
+    if (control == nullptr) break;
+    const std::wstring wide = FromUtf8(text);
+    SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    return;
+  }
+  throw std::runtime_error("no component " + name);
 }
 
 }  // namespace qx917::inspect

@@ -15,4 +15,8 @@ void SetClipboardText(const std::string& text);
 // dialog does (WM_SETTINGCHANGE "intl" to every top-level window); throws on failure.
 void SetDecimalSeparator(const std::string& separator);
 
+// Sets the text of the main window's component `name` by WM_SETTEXT, as another program (a
+// screen reader, a test) may; throws when there is no such component.
+void SetComponentText(const std::string& name, const std::string& text);
+
 }  // namespace qx917::inspect

@@ -9,6 +9,7 @@
 //   qx917_inspect press-ok                Presses the error box's button.
 //   qx917_inspect clipboard <text>        Puts text on the clipboard.
 //   qx917_inspect decimal <separator>     Sets the decimal separator and announces it.
+//   qx917_inspect settext <component> <text>   Sets a component's text by WM_SETTEXT.
 #include <windows.h>
 
 #include <cstdio>
@@ -138,6 +139,10 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "decimal" && rest.size() == 1) {
     qx917::inspect::SetDecimalSeparator(rest[0]);
+    return 0;
+  }
+  if (command == "settext" && rest.size() == 2) {
+    qx917::inspect::SetComponentText(rest[0], rest[1]);
     return 0;
   }
   throw std::invalid_argument("unknown command or wrong arguments: " + command);

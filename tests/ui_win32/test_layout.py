@@ -78,6 +78,34 @@ def check_window(session, checks, text_height):
     checks.equal("exit status after Alt+F4", 0, session.close())
 
 
+def check_cut_result(session, checks):
+    """A text wider than even the free space: the field takes all of it and offers the whole
+    text as a tool tip; a text that fits there has no tool tip and a short one gives the stored
+    width back (texts set from outside by WM_SETTEXT, as the field fits any text it is given)."""
+    state = session.start()
+    client_width = int(state["main.client"].split("x")[0])
+    left, _, width, _ = w.rect(state["c.StaticQIdeal.rect"])
+    free = client_width - 2 - left
+    cases = [("0123456789" * 6, free, "1"), ("0.00195217132568359", None, "0"),
+             ("7.8125", width, "0")]
+    for text, expected_width, tip in cases:
+        checks.context = f"StaticQIdeal holding {text!r}"
+        session.inspector("settext", "StaticQIdeal", text)
+        state = session.inspect(until={"c.StaticQIdeal.text": text}, settle=0.2)
+        shown = w.rect(state["c.StaticQIdeal.rect"])[2]
+        if expected_width is None:
+            checks.true("widened, within the free space", width < shown <= free, shown)
+        else:
+            checks.equal("width", expected_width, shown)
+        x, y, field_width, field_height = w.rect(state["c.StaticQIdeal.screen"])
+        session.mouse(x + 10, y + field_height // 2)
+        session.mouse(x + 12, y + field_height // 2)
+        state = session.inspect(until={"tooltip.visible": tip}, settle=1.0, timeout=3)
+        checks.equal("tool tip shown", tip, state.get("tooltip.visible"))
+        session.mouse(x + field_width // 2, y + 120)
+    checks.equal("exit status after Alt+F4", 0, session.close())
+
+
 def main():
     args = w.arguments(__doc__)
     checks = w.Checks()
@@ -86,6 +114,8 @@ def main():
         session = w.Session(args, log_pixels=density)
         try:
             check_window(session, checks, text_height)
+            if density == 96:
+                check_cut_result(session, checks)
         except Exception as error:
             checks.true("ran to its end", False, session.describe_failure(error))
         finally:

@@ -151,6 +151,17 @@ State ReadState() {
                                                                 GUI_SYSTEMMENUMODE)) != 0));
   AddComponents(state, main);
   AddMessageBox(state, box);
+  // A tool tip shown for a window of the program (a cut result field's).
+  bool tipShown = false;
+  for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip != nullptr;
+       tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr)) {
+    DWORD process = 0;
+    DWORD mainProcess = 0;
+    GetWindowThreadProcessId(tip, &process);
+    GetWindowThreadProcessId(main, &mainProcess);
+    if (process == mainProcess && IsWindowVisible(tip) != FALSE) tipShown = true;
+  }
+  state.emplace_back("tooltip.visible", Flag(tipShown));
   return state;
 }
 
