@@ -55,15 +55,13 @@ void AppendCsvError(std::string& out, const TInputs& inputs, std::string_view me
 }
 
 void AppendJsonInputMembers(std::string& out, const TInputs& inputs) {
-  char text[64];  // three keys and three 11-character integers
+  char text[64];  // three keys and three integers of at most 11 characters
   char* p = text;
   for (const auto& [key, value] :
-       {std::pair<std::string_view, std::int32_t>{"{\"amax\":", inputs.AMax},
+       {std::pair<std::string_view, std::int32_t>{"\"amax\":", inputs.AMax},
         {",\"pulsdiv\":", inputs.Pulsdiv},
         {",\"rampdiv\":", inputs.Rampdiv}}) {
-    // The first key's "{" is left out: the caller opens the object.
-    const std::string_view put = key[0] == '{' ? key.substr(1) : key;
-    p = std::copy(put.begin(), put.end(), p);
+    p = std::copy(key.begin(), key.end(), p);
     p = std::to_chars(p, text + sizeof text, value).ptr;
   }
   out.append(text, p);
