@@ -43,6 +43,22 @@ def set_field(session, name, text):
     return session.inspect(until={f"c.{name}.text": text})
 
 
+def replace_text(session, name, text, focus):
+    """Like set_field, but when the field has the focus already its text is selected by keys
+    instead of a round of Tabs (the entry's own selection is checked elsewhere)."""
+    if focus != name:
+        return set_field(session, name, text)
+    session.keys("End", "shift+Home")
+    if text == "":
+        session.keys("BackSpace")
+    elif all(c in "0123456789+-." for c in text):
+        session.type(text)
+    else:
+        session.inspector("clipboard", text)
+        session.keys("ctrl+v")
+    return session.inspect(until={f"c.{name}.text": text})
+
+
 def whole(text):
     return f"0,{len(text.encode('utf-16-le')) // 2}"
 
@@ -120,11 +136,11 @@ def check_table(session, checks):
     checks.context = "Calculate before the table"
     set_field(session, "EditAMax", "1000")
     session.keys("alt+c")
-    session.inspect(until={"c.StaticPMul.text": "250"})
+    state = session.inspect(until={"c.StaticPMul.text": "250"})
     for field, before, action, text, after, beeps in read_table(
             os.path.join(session.args.data, "spin_fields.tsv")):
         checks.context = f"{field} {before!r}: {action} {text!r}"
-        state = set_field(session, field, before)
+        state = replace_text(session, field, before, state.get("focus"))
         session.keys("End")
         count = session.bells.count()
         if action == "type":
