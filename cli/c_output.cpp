@@ -61,13 +61,15 @@ std::string CTableHeader(const TSweepRanges& ranges) {
          " * The entry for (amax, pulsdiv, rampdiv) is\n"
          " * qx917_pmulpdiv_table[QX917_PMULPDIV_INDEX(amax, pulsdiv, rampdiv)].\n"
          " * A pair stands for PMul / 2^(PDiv + 3). An input without a pair has\n"
-         " * pmul == QX917_NO_PAIR (0) and pdiv 0: no PMul is 0, so check pmul first. */\n"
+         " * pmul == QX917_TABLE_NO_PAIR (0) and pdiv 0: no PMul is 0, so check pmul\n"
+         " * first. The names differ from those of <qx917/pmulpdiv.h>, so a firmware\n"
+         " * may include both. */\n"
          "#ifndef QX917_PMULPDIV_TABLE_H\n"
          "#define QX917_PMULPDIV_TABLE_H\n"
          "\n"
          "#include <stdint.h>\n"
          "\n"
-         "#define QX917_NO_PAIR 0\n";
+         "#define QX917_TABLE_NO_PAIR 0\n";
   const struct {
     const char* name;
     TInputRange range;
@@ -82,15 +84,15 @@ std::string CTableHeader(const TSweepRanges& ranges) {
       Int(pulsdivs) + " + ((pulsdiv) - QX917_TABLE_PULSDIV_MIN)) * " + Int(rampdivs) +
       " + \\\n   ((rampdiv) - QX917_TABLE_RAMPDIV_MIN))\n"
       "\n"
-      "struct qx917_pmulpdiv {\n"
+      "struct qx917_pmulpdiv_entry {\n"
       "  uint16_t amax;\n"
       "  uint8_t pulsdiv;\n"
       "  uint8_t rampdiv;\n"
-      "  uint8_t pmul; /* 128..255, or QX917_NO_PAIR */\n"
+      "  uint8_t pmul; /* 128..255, or QX917_TABLE_NO_PAIR */\n"
       "  uint8_t pdiv; /* 0..13 */\n"
       "};\n"
       "\n"
-      "static const struct qx917_pmulpdiv qx917_pmulpdiv_table[" +
+      "static const struct qx917_pmulpdiv_entry qx917_pmulpdiv_table[" +
       Int(entries) + "] = {\n";
   return out;
 }

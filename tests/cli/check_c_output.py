@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Compiles what `qx917 --c` writes, as a firmware build would, with each given C compiler in
 strict C99 (-Wall -Wextra -Wpedantic -Werror), runs a small program over the values and
-compares them with what the program itself reports as CSV and JSON.
+compares them with what the program itself reports as CSV and JSON, and with what the
+firmware header <qx917/pmulpdiv.h> computes in the same translation unit.
 
-    check_c_output.py [--runner WRAPPER] --cc COMPILER [--cc COMPILER...] QX917"""
+    check_c_output.py [--runner WRAPPER] --include-dir FIRMWARE_INCLUDE --cc COMPILER
+                      [--cc COMPILER...] QX917"""
 
 import argparse
 import json
@@ -15,6 +17,7 @@ import unittest
 
 COMMAND = []
 COMPILERS = []
+INCLUDE_DIRS = []
 FLAGS = ["-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror"]
 
 VALUES_MAIN = r"""
@@ -35,8 +38,8 @@ int main(void) {
   const unsigned long count = sizeof qx917_pmulpdiv_table / sizeof qx917_pmulpdiv_table[0];
   unsigned long i;
   for (i = 0; i < count; ++i) {
-    const struct qx917_pmulpdiv *e = &qx917_pmulpdiv_table[i];
-    const int pair = e->pmul != QX917_NO_PAIR;
+    const struct qx917_pmulpdiv_entry *e = &qx917_pmulpdiv_table[i];
+    const int pair = e->pmul != QX917_TABLE_NO_PAIR;
     if ((unsigned long)QX917_PMULPDIV_INDEX(e->amax, e->pulsdiv, e->rampdiv) != i) {
       printf("entry %lu is not at its index\n", i);
       return 1;
@@ -51,6 +54,42 @@ int main(void) {
 }
 """
 
+# A firmware with both: the table for fixed settings, the header's function for run-time ones.
+# Every entry and the one-input defines must agree with qx917_calc_pmulpdiv.
+BOTH_MAIN = r"""
+#include <stdio.h>
+%(includes)s
+int main(void) {
+  const unsigned long count = sizeof qx917_pmulpdiv_table / sizeof qx917_pmulpdiv_table[0];
+  unsigned long i, without_pair = 0;
+  qx917_pmulpdiv r;
+  for (i = 0; i < count; ++i) {
+    const struct qx917_pmulpdiv_entry *e = &qx917_pmulpdiv_table[i];
+    r = qx917_calc_pmulpdiv(e->amax, e->pulsdiv, e->rampdiv);
+    if (e->pmul == QX917_TABLE_NO_PAIR) {
+      ++without_pair;
+      if (r.status != QX917_NO_PAIR || e->pdiv != 0) {
+        printf("entry %%lu has no pair, the function gives status %%d\n", i, (int)r.status);
+        return 1;
+      }
+    } else if (r.status != QX917_PAIR || r.pmul != e->pmul || r.pdiv != e->pdiv) {
+      printf("entry %%lu: %%d %%d, the function: status %%d, %%d %%d\n", i, e->pmul, e->pdiv,
+             (int)r.status, (int)r.pmul, (int)r.pdiv);
+      return 1;
+    }
+  }
+  r = qx917_calc_pmulpdiv(%(one_input)s);
+  if (r.status != QX917_PAIR || r.pmul != QX917_PMUL || r.pdiv != QX917_PDIV) {
+    printf("one input: %%d %%d, the function: status %%d, %%d %%d\n", QX917_PMUL, QX917_PDIV,
+           (int)r.status, (int)r.pmul, (int)r.pdiv);
+    return 1;
+  }
+  printf("%%lu entries, %%lu without a pair; one input: %%d %%d\n", count, without_pair,
+         QX917_PMUL, QX917_PDIV);
+  return 0;
+}
+"""
+
 
 def run(*args):
     done = subprocess.run(COMMAND + [str(a) for a in args], stdout=subprocess.PIPE,
@@ -59,6 +98,8 @@ def run(*args):
 
 
 class CompiledTestCase(unittest.TestCase):
+    maxDiff = None  # a compiler's whole diagnostics
+
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
 
@@ -69,19 +110,20 @@ class CompiledTestCase(unittest.TestCase):
         with open(os.path.join(self.dir.name, name), "w", encoding="utf-8") as f:
             f.write(text)
 
-    def compile(self, compiler, source):
+    def compile(self, compiler, source, flags=()):
         """(status, diagnostics, path of the program)."""
         program = os.path.join(self.dir.name, "program")
-        done = subprocess.run([compiler] + FLAGS + ["-o", program, source], cwd=self.dir.name,
+        done = subprocess.run([compiler] + FLAGS + list(flags) + ["-o", program, source],
+                              cwd=self.dir.name,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
         return done.returncode, done.stdout.decode("utf-8", "replace"), program
 
-    def compile_and_run(self, compiler, main_name, main_text):
+    def compile_and_run(self, compiler, main_name, main_text, flags=()):
         self.write(main_name, main_text)
-        status, diagnostics, program = self.compile(compiler, main_name)
+        status, diagnostics, program = self.compile(compiler, main_name, flags)
         self.assertEqual((status, diagnostics), (0, ""), compiler)
         done = subprocess.run([program], stdout=subprocess.PIPE, timeout=60)
-        self.assertEqual(done.returncode, 0, compiler)
+        self.assertEqual(done.returncode, 0, (compiler, done.stdout.decode()))
         return done.stdout.decode()
 
 
@@ -137,14 +179,44 @@ class Table(CompiledTestCase):
         self.check_table([], "0..2047 0..13 0..13")
 
 
+class WithFirmwareHeader(CompiledTestCase):
+    def test_table_and_defines_agree_with_the_header_in_one_unit(self):
+        sweep = ["--pulsdiv", "0..1", "--rampdiv", "11..13"]
+        one_input = (1001, 0, 0)
+        status, table, err = run("--sweep", "--c", *sweep)
+        self.assertEqual((status, err), (0, ""))
+        self.write("table.h", table)
+        status, values, err = run("--c", *one_input)
+        self.assertEqual((status, err), (0, ""))
+        self.write("values.h", values)
+        rows = run("--sweep", *sweep)[1].splitlines()[1:]
+        # Both kinds of entry must be there for the check to mean anything.
+        without_pair = sum(row.endswith(",-1") for row in rows)
+        self.assertTrue(0 < without_pair < len(rows), without_pair)
+        pair = json.loads(run("--json", *one_input)[1])
+        expected = "%d entries, %d without a pair; one input: %d %d\n" % (
+            len(rows), without_pair, pair["pmul"], pair["pdiv"])
+        flags = ["-I" + d for d in INCLUDE_DIRS]
+        # The header first, or the generated ones first (whose macros would then reach it).
+        for order in (["<qx917/pmulpdiv.h>", '"table.h"', '"values.h"'],
+                      ['"values.h"', '"table.h"', "<qx917/pmulpdiv.h>"]):
+            source = BOTH_MAIN % {"includes": "".join("#include %s\n" % h for h in order),
+                                  "one_input": ", ".join(map(str, one_input))}
+            for compiler in COMPILERS:
+                self.assertEqual(self.compile_and_run(compiler, "both.c", source, flags),
+                                 expected, (compiler, order))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runner")
     parser.add_argument("--cc", action="append", required=True)
+    parser.add_argument("--include-dir", action="append", required=True)
     parser.add_argument("program")
     args, rest = parser.parse_known_args()
     COMMAND.extend(([args.runner] if args.runner else []) + [args.program])
     COMPILERS.extend(args.cc)
+    INCLUDE_DIRS.extend(map(os.path.abspath, args.include_dir))
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
