@@ -25,7 +25,8 @@ class TSpinEdit : public TControl {
   TSpinEdit() noexcept : buttons_(*this) {}
   ~TSpinEdit() override;
 
-  // Creates the field with the spec's range; the place's format gives the decimal separator.
+  // Creates the field with its ComponentSpec's range; the place's format gives the decimal
+  // separator.
   void Create(const TControlPlace& place) override;
 
   std::int32_t MinValue() const noexcept { return range_.MinValue(); }
