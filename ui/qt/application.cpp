@@ -1,5 +1,6 @@
 #include "ui/qt/application.h"
 
+#include <QFontDatabase>
 #include <QPointer>
 #include <QWidget>
 #include <exception>
@@ -17,6 +18,9 @@ TApplication::TApplication(int& argc, char** argv, const QString& title)
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+  // Each window hears of a new look of the desktop; Qt itself takes the desktop's new font only
+  // while no one has ever set the application font.
+  if (event->type() == QEvent::ThemeChange && receiver->isWindowType()) FollowDesktopFont();
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
@@ -24,6 +28,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     ReportError(ui::ExceptionMessage(std::current_exception()));
   }
   return false;
+}
+
+void TApplication::FollowDesktopFont() {
+  const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  if (font() != desktop) setFont(desktop);
 }
 
 void TApplication::ReportError(const std::string& message) {

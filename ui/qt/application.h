@@ -11,6 +11,8 @@ namespace qx917::qt {
 // type (ui::ExceptionMessage gives its text),
 // shows the standard error box titled Title(), then re-activates the window that was active
 // and gives its focus back to the widget that had it.
+// The application font, which the error box and tool tips use, follows the desktop's font when
+// the desktop's look changes, even after the program has set the application font itself.
 class TApplication : public QApplication {
   Q_OBJECT
 
@@ -23,6 +25,7 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  void FollowDesktopFont();
   void ReportError(const std::string& message);
 
   QString title_;
