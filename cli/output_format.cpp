@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/math_errors.h"
+#include "calc/result_texts.h"
 #include "cli/json_text.h"
 
 namespace qx917::cli {
@@ -156,17 +157,7 @@ std::string NoPairText(TNoPairReason reason, double pideal) {
 }
 
 std::string FormatReport(const TPMulPDivResult& result) {
-  std::string text;
-  text += "PMul: ";
-  text += IntegerToText(result.PMul);
-  text += "\nPDiv: ";
-  text += IntegerToText(result.PDiv);
-  text += "\nPIdeal: ";
-  text += RealToText(result.PIdeal, U'.');
-  text += "\nPBest: ";
-  text += RealToText(result.PBest, U'.');
-  text += '\n';
-  return text;
+  return ResultReport(ResultTexts(result, U'.'));
 }
 
 std::string FormatMathError(std::string_view message) {

@@ -52,7 +52,8 @@ std::string_view MathErrorKindName(TMathErrorKind kind) noexcept;
 // "PIdeal 0.00195121765136719 is below 1/512", "PIdeal 131008 is 32 or more"; "" for kNone.
 std::string NoPairText(TNoPairReason reason, double pideal);
 
-// The single-run report: "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n".
+// The single-run report, ResultReport with '.' and "\n":
+// "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n".
 std::string FormatReport(const TPMulPDivResult& result);
 
 // The error line for a refused input: "qx917: ", ErrorDisplayText of the core's message and

@@ -1,11 +1,15 @@
 #include "ui/qt/form_main.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QShortcut>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ui/common/calc_command.h"
 #include "ui/common/form_layout.h"
@@ -31,6 +35,14 @@ QString NameOf(const ui::ComponentSpec& spec) {
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QKeySequence KeySequenceOf(const ui::KeyChord& chord) {
+  Qt::KeyboardModifiers modifiers;
+  if (chord.Ctrl) modifiers |= Qt::ControlModifier;
+  if (chord.Shift) modifiers |= Qt::ShiftModifier;
+  if (chord.Alt) modifiers |= Qt::AltModifier;
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(chord.Key)));
 }
 
 // The application font is `font` while this lives. A Qt line edit lays its text out once in
@@ -73,6 +85,9 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
   // Alt+F4 closes the window; a window manager usually takes the key first, but without one
   // (a bare X server, a kiosk session) the window has to do it itself.
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
+  // Anywhere in the window: a spin field does not take Ctrl+Shift+C, its own Ctrl+C stays.
+  new QShortcut(KeySequenceOf(ui::kCopyAllKey), this, this,
+                [this] { CopyResults(ui::CopyCommand::CopyAll, std::nullopt); });
 }
 
 void TFormMain::CreateComponents(int textHeight) {
@@ -146,11 +161,48 @@ void TFormMain::CreateComponents(int textHeight) {
   connect(BtnCalc, &TBitBtn::Click, this, &TFormMain::BtnCalcClick);
 }
 
+std::optional<ui::FormMainComponent> TFormMain::ResultFieldAt(const QPoint& pos) const {
+  const QWidget* hit = childAt(pos);
+  using Id = ui::FormMainComponent;
+  for (const auto& [field, id] : {std::pair{StaticPMul, Id::StaticPMul},
+                                  {StaticPDiv, Id::StaticPDiv},
+                                  {StaticQIdeal, Id::StaticQIdeal},
+                                  {StaticQBest, Id::StaticQBest}}) {
+    if (hit == field) return id;
+  }
+  return std::nullopt;
+}
+
+void TFormMain::contextMenuEvent(QContextMenuEvent* event) {
+  const std::optional<ui::FormMainComponent> field = ResultFieldAt(event->pos());
+  if (!field) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  event->accept();
+  // A popup: the focused spin field loses the focus for Qt::PopupFocusReason, which does not
+  // leave it (ui::LeavesField), and gets it back without a new selection.
+  QMenu menu(this);
+  for (const ui::CopyMenuItem& item : ui::kResultFieldMenu) {
+    QAction* action = menu.addAction(FromUtf8(ui::MenuItemText(item)));
+    connect(action, &QAction::triggered, this,
+            [this, command = item.Command, field] { CopyResults(command, field); });
+  }
+  menu.exec(event->globalPos());
+}
+
+void TFormMain::CopyResults(ui::CopyCommand command, std::optional<ui::FormMainComponent> field) {
+  const TResultTexts shown{StaticPMul->Text().toStdString(), StaticPDiv->Text().toStdString(),
+                           StaticQIdeal->Text().toStdString(), StaticQBest->Text().toStdString()};
+  // Qt turns "\n" into the platform's line break where the clipboard wants another.
+  QGuiApplication::clipboard()->setText(FromUtf8(ui::CopiedText(command, field, shown, "\n")));
+}
+
 void TFormMain::BtnCalcClick() {
   const std::int32_t Rampdiv = EditRampdiv->Value();
   const std::int32_t Pulsdiv = EditPulsdiv->Value();
   const std::int32_t AMax = EditAMax->Value();
-  const ui::TResultTexts texts =
+  const TResultTexts texts =
       ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, format_.DecimalSeparator());
   StaticPMul->SetText(FromUtf8(texts.PMul));
   StaticPDiv->SetText(FromUtf8(texts.PDiv));

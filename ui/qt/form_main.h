@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QWidget>
+#include <optional>
 
+#include "ui/common/copy_commands.h"
 #include "ui/qt/bit_btn.h"
 #include "ui/qt/label.h"
 #include "ui/qt/spin_edit.h"
@@ -16,7 +18,9 @@ class TNumberFormat;
 
 // Three spin fields for AMax, Pulsdiv and Rampdiv, four result fields, their labels and the
 // "&Calculate" button, whose click runs BtnCalcClick. The components are public members in the
-// layout's member order and carry its names as object names; the window owns them.
+// layout's member order and carry its names as object names; the window owns them. A result
+// field's context menu and Ctrl+Shift+C copy results (ui/common/copy_commands.h) without
+// moving the focus.
 class TFormMain : public QWidget {
   Q_OBJECT
 
@@ -46,9 +50,17 @@ class TFormMain : public QWidget {
   // PBest. A calculation error propagates before any result field has changed.
   void BtnCalcClick();
 
+ protected:
+  // A right click on a result field (which passes it on) opens its copy menu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   // The components at the stored layout's places, scaled for a text height of `textHeight`.
   void CreateComponents(int textHeight);
+  // The result field at `pos` (in this widget), if any.
+  std::optional<ui::FormMainComponent> ResultFieldAt(const QPoint& pos) const;
+  // Puts what `command` copies (ui::CopiedText) from the fields' texts on the clipboard.
+  void CopyResults(ui::CopyCommand command, std::optional<ui::FormMainComponent> field);
 
   const TNumberFormat& format_;
 };

@@ -103,7 +103,7 @@ void TFormMain::BtnCalcClick() {
   const std::int32_t Rampdiv = EditRampdiv.Value();
   const std::int32_t Pulsdiv = EditPulsdiv.Value();
   const std::int32_t AMax = EditAMax.Value();
-  const ui::TResultTexts texts =
+  const TResultTexts texts =
       ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, format_.DecimalSeparator());
   StaticPMul.SetText(texts.PMul);
   StaticPDiv.SetText(texts.PDiv);
