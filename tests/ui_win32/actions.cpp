@@ -43,6 +43,29 @@ void SetClipboardText(const std::string& text) {
   }
 }
 
+std::optional<std::string> ClipboardText() {
+  // The program may hold the clipboard open for a moment while it writes.
+  bool open = false;
+  for (int attempt = 0; attempt < 50 && !open; ++attempt) {
+    open = OpenClipboard(nullptr) != FALSE;
+    if (!open) Sleep(10);
+  }
+  if (!open) throw std::runtime_error("OpenClipboard failed");
+  std::optional<std::string> text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data)); wide != nullptr) {
+      // Up to the terminating NUL, within the block.
+      const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+      std::size_t length = 0;
+      while (length < units && wide[length] != L'\0') ++length;
+      text = ToUtf8(std::wstring(wide, length));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
 void SetDecimalSeparator(const std::string& separator) {
   const std::wstring wide = FromUtf8(separator);
   if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, wide.c_str()) == FALSE) {

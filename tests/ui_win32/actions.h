@@ -1,6 +1,7 @@
 // Changes the inspector makes on behalf of a test, from outside the calculator's process.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace qx917::inspect {
@@ -10,6 +11,10 @@ void PressBoxButton();
 
 // Puts UTF-8 `text` on the clipboard as Unicode text; throws on failure.
 void SetClipboardText(const std::string& text);
+
+// The clipboard's Unicode text (CF_UNICODETEXT) as UTF-8, nullopt when it holds none; throws
+// when the clipboard cannot be opened.
+std::optional<std::string> ClipboardText();
 
 // Sets the user's decimal separator and announces the change as Windows' regional settings
 // dialog does (WM_SETTINGCHANGE "intl" to every top-level window); throws on failure.

@@ -8,12 +8,14 @@
 //   qx917_inspect layout <text height>   The stored layout scaled for that text height.
 //   qx917_inspect press-ok                Presses the error box's button.
 //   qx917_inspect clipboard <text>        Puts text on the clipboard.
+//   qx917_inspect read-clipboard          Prints clipboard.text=0, or =1 and clipboard=<text>.
 //   qx917_inspect decimal <separator>     Sets the decimal separator and announces it.
 //   qx917_inspect settext <component> <text>   Sets a component's text by WM_SETTEXT.
 #include <windows.h>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,7 +126,8 @@ int LayoutCommand(const std::vector<std::string>& args) {
 
 int Run(const std::vector<std::string>& args) {
   if (args.empty())
-    throw std::invalid_argument("usage: qx917_inspect state|layout|press-ok|clipboard|decimal");
+    throw std::invalid_argument(
+        "usage: qx917_inspect state|layout|press-ok|clipboard|read-clipboard|decimal|settext");
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "state") return StateCommand(rest);
@@ -135,6 +138,13 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "clipboard" && rest.size() == 1) {
     qx917::inspect::SetClipboardText(rest[0]);
+    return 0;
+  }
+  if (command == "read-clipboard" && rest.empty()) {
+    const std::optional<std::string> text = qx917::inspect::ClipboardText();
+    State state{{"clipboard.text", text ? "1" : "0"}};
+    if (text) state.emplace_back("clipboard", *text);
+    Print(state);
     return 0;
   }
   if (command == "decimal" && rest.size() == 1) {

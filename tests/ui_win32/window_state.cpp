@@ -92,6 +92,19 @@ void AddMessageBox(State& state, HWND box) {
   state.emplace_back("box.buttons", buttons);
 }
 
+// A visible top-level window of class `className` in the process of `main`, null when none.
+HWND ShownWindowOfProgram(const wchar_t* className, HWND main) {
+  DWORD mainProcess = 0;
+  GetWindowThreadProcessId(main, &mainProcess);
+  for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window != nullptr;
+       window = FindWindowExW(nullptr, window, className, nullptr)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == mainProcess && IsWindowVisible(window) != FALSE) return window;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HWND FindMainWindow() { return FindWindowW(L"TFormMain", nullptr); }
@@ -152,16 +165,12 @@ State ReadState() {
   AddComponents(state, main);
   AddMessageBox(state, box);
   // A tool tip shown for a window of the program (a cut result field's).
-  bool tipShown = false;
-  for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip != nullptr;
-       tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr)) {
-    DWORD process = 0;
-    DWORD mainProcess = 0;
-    GetWindowThreadProcessId(tip, &process);
-    GetWindowThreadProcessId(main, &mainProcess);
-    if (process == mainProcess && IsWindowVisible(tip) != FALSE) tipShown = true;
-  }
-  state.emplace_back("tooltip.visible", Flag(tipShown));
+  state.emplace_back("tooltip.visible",
+                     Flag(ShownWindowOfProgram(L"tooltips_class32", main) != nullptr));
+  // A popup menu of the program that shows (a result field's copy menu).
+  const HWND menu = ShownWindowOfProgram(L"#32768", main);
+  state.emplace_back("menu.found", Flag(menu != nullptr));
+  if (menu != nullptr) state.emplace_back("menu.screen", RectText(RectIn(menu, nullptr)));
   return state;
 }
 

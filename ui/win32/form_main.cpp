@@ -1,9 +1,13 @@
 #include "ui/win32/form_main.h"
 
+#include <windowsx.h>
+
+#include <stdexcept>
 #include <string>
 
 #include "ui/common/button_keys.h"
 #include "ui/common/calc_command.h"
+#include "ui/win32/clipboard.h"
 #include "ui/win32/exception_boundary.h"
 #include "ui/win32/number_format.h"
 #include "ui/win32/text.h"
@@ -60,6 +64,30 @@ ui::ButtonKeyPress ButtonKeyOf(const MSG& msg, bool buttonFocused) {
   press.ButtonFocused = buttonFocused;
   return press;
 }
+
+// The chord of a key message: its letter (0 for other keys) and the modifiers held.
+ui::KeyChord ChordOf(const MSG& msg) {
+  const auto key = static_cast<wchar_t>(msg.wParam);
+  return {.Key = key >= L'A' && key <= L'Z' ? static_cast<char>(key) : '\0',
+          .Ctrl = KeyIsDown(VK_CONTROL),
+          .Shift = KeyIsDown(VK_SHIFT),
+          .Alt = KeyIsDown(VK_MENU)};
+}
+
+// A popup menu, destroyed when it goes.
+class TPopupMenu {
+ public:
+  TPopupMenu() : menu_(CreatePopupMenu()) {
+    if (menu_ == nullptr) throw std::runtime_error("the copy menu cannot be created");
+  }
+  ~TPopupMenu() { DestroyMenu(menu_); }
+  TPopupMenu(const TPopupMenu&) = delete;
+  TPopupMenu& operator=(const TPopupMenu&) = delete;
+  HMENU Handle() const noexcept { return menu_; }
+
+ private:
+  HMENU menu_;
+};
 
 }  // namespace
 
@@ -119,11 +147,58 @@ void TFormMain::ClickFromKey() {
   }
 }
 
+std::optional<FormMainComponent> TFormMain::ResultFieldOf(HWND control) noexcept {
+  for (const FormMainComponent id :
+       {FormMainComponent::StaticPMul, FormMainComponent::StaticPDiv,
+        FormMainComponent::StaticQIdeal, FormMainComponent::StaticQBest}) {
+    if (control != nullptr && Component(id).Handle() == control) return id;
+  }
+  return std::nullopt;
+}
+
+void TFormMain::ShowCopyMenu(FormMainComponent field, POINT at) {
+  const TPopupMenu menu;
+  UINT itemId = 1;  // 0 is TrackPopupMenu's "nothing chosen"
+  for (const ui::CopyMenuItem& item : ui::kResultFieldMenu) {
+    const std::wstring text = WideFromUtf8(ui::MenuItemText(item));
+    if (AppendMenuW(menu.Handle(), MF_STRING, itemId++, text.c_str()) == FALSE) {
+      throw std::runtime_error("the copy menu cannot be filled");
+    }
+  }
+  if (at.x == -1 && at.y == -1) {
+    RECT rect{};
+    GetWindowRect(Component(field).Handle(), &rect);
+    at = {rect.left, rect.bottom};
+  }
+  // A menu takes no focus: the focused spin field is not left and keeps its selection.
+  const BOOL chosen = TrackPopupMenu(menu.Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0,
+                                     Handle(), nullptr);
+  if (chosen > 0 && static_cast<std::size_t>(chosen) <= ui::kResultFieldMenu.size()) {
+    CopyResults(ui::kResultFieldMenu[static_cast<std::size_t>(chosen) - 1].Command, field);
+  }
+}
+
+void TFormMain::CopyResults(ui::CopyCommand command, std::optional<FormMainComponent> field) {
+  const TResultTexts shown{StaticPMul.Text(), StaticPDiv.Text(), StaticQIdeal.Text(),
+                           StaticQBest.Text()};
+  // Text on the Windows clipboard breaks its lines with CR LF.
+  SetClipboardText(Handle(), ui::CopiedText(command, field, shown, "\r\n"));
+}
+
 bool TFormMain::PreTranslateMessage(const MSG& msg) {
   if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd)) return false;
   switch (msg.message) {
     case WM_SYSKEYDOWN:
     case WM_KEYDOWN: {
+      if (msg.message == WM_KEYDOWN && ui::IsChord(ChordOf(msg), ui::kCopyAllKey)) {
+        // Not dispatched: an EDIT would take its Ctrl+C character for a copy of its selection.
+        try {
+          CopyResults(ui::CopyCommand::CopyAll, std::nullopt);
+        } catch (...) {
+          HandleCurrentException();
+        }
+        return true;
+      }
       const bool onButton = msg.hwnd == BtnCalc.Handle();
       // Plain keys belong to the focused control unless it is the button.
       if (msg.message == WM_KEYDOWN && !onButton) return false;
@@ -196,6 +271,14 @@ LRESULT TFormMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       // IDOK and IDCANCEL from the dialog manager (Enter, Escape) do nothing.
       return 0;
+    case WM_CONTEXTMENU:
+      // A result field passes its right click on (DefWindowProc); the spin fields show their
+      // own menu.
+      if (const auto field = ResultFieldOf(reinterpret_cast<HWND>(wParam))) {
+        ShowCopyMenu(*field, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+      }
+      break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         RememberFocus();

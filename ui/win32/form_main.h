@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
+#include "ui/common/copy_commands.h"
 #include "ui/common/form_layout.h"
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/form_font.h"
@@ -21,7 +23,9 @@ class TNumberFormat;
 // Window class "TFormMain": a fixed-size dialog-frame window with a close box only, the
 // fifteen components as members in the layout's member order (control ID 1000 + member index),
 // and one method, BtnCalcClick. A component that cannot be created ends the constructor with
-// its exception after the window and what was made of it are destroyed again.
+// its exception after the window and what was made of it are destroyed again. A result
+// field's context menu and Ctrl+Shift+C copy results (ui/common/copy_commands.h) without moving
+// the focus.
 class TFormMain : public TWindow {
  public:
   static constexpr const wchar_t* kClassName = L"TFormMain";
@@ -53,8 +57,9 @@ class TFormMain : public TWindow {
   void BtnCalcClick();
 
   // The window's keys that the dialog manager does not handle our way: Alt+C runs the command
-  // without moving the focus; Enter on the button runs it unless Shift or Ctrl is held. True
-  // when `msg` was handled and must not be dispatched.
+  // without moving the focus; Enter on the button runs it unless Shift or Ctrl is held;
+  // Ctrl+Shift+C copies all results from anywhere. True when `msg` was handled and must not be
+  // dispatched.
   bool PreTranslateMessage(const MSG& msg);
 
   // Notes which control has the focus, for RestoreFocus (before a box takes it away).
@@ -66,6 +71,12 @@ class TFormMain : public TWindow {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateComponents(const TFormFont& font);
   void ClickFromKey();
+  // The result field `control` is, if it is one.
+  std::optional<ui::FormMainComponent> ResultFieldOf(HWND control) noexcept;
+  // The copy menu of result `field` at screen point `at` (-1, -1: below the field).
+  void ShowCopyMenu(ui::FormMainComponent field, POINT at);
+  // Puts what `command` copies (ui::CopiedText) from the fields' texts on the clipboard.
+  void CopyResults(ui::CopyCommand command, std::optional<ui::FormMainComponent> field);
   void FocusControl(HWND control, ui::EntryCause cause);
   TSpinEdit* SpinEditOf(HWND control);
   TControl& Component(ui::FormMainComponent id) noexcept;

@@ -36,6 +36,8 @@ void TStaticText::SetText(std::string_view text) {
   SetWindowTextW(Handle(), wide.c_str());
 }
 
+std::string TStaticText::Text() const { return Utf8FromWide(WindowText(Handle())); }
+
 LRESULT TStaticText::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETTEXT) {
     const LRESULT result = Default(message, wParam, lParam);

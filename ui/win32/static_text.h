@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "ui/win32/control.h"
@@ -19,6 +20,8 @@ class TStaticText : public TControl {
 
   // Sets the text (UTF-8) and fits the width to it.
   void SetText(std::string_view text);
+  // The whole text shown (UTF-8), also when the field cuts it.
+  std::string Text() const;
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

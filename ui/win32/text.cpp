@@ -17,6 +17,19 @@ std::wstring WideFromUtf8(std::string_view text) {
   return wide;
 }
 
+std::string Utf8FromWide(std::wstring_view text) {
+  if (text.empty()) return {};
+  if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    throw std::length_error("text too long for a window");
+  }
+  const int length = static_cast<int>(text.size());
+  const int utf8Length =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), utf8Length, nullptr, nullptr);
+  return utf8;
+}
+
 std::wstring WideFromU16(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
 }

@@ -12,6 +12,9 @@ namespace qx917::win32 {
 // UTF-8 to UTF-16; invalid sequences become U+FFFD.
 std::wstring WideFromUtf8(std::string_view text);
 
+// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf8FromWide(std::wstring_view text);
+
 // wchar_t is 16 bits wide on Windows: these only change the code unit type.
 std::wstring WideFromU16(std::u16string_view text);
 std::u16string U16FromWide(std::wstring_view text);
