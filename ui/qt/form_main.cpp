@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "ui/common/calc_command.h"
 #include "ui/common/form_layout.h"
@@ -163,12 +162,11 @@ void TFormMain::CreateComponents(int textHeight) {
 
 std::optional<ui::FormMainComponent> TFormMain::ResultFieldAt(const QPoint& pos) const {
   const QWidget* hit = childAt(pos);
-  using Id = ui::FormMainComponent;
-  for (const auto& [field, id] : {std::pair{StaticPMul, Id::StaticPMul},
-                                  {StaticPDiv, Id::StaticPDiv},
-                                  {StaticQIdeal, Id::StaticQIdeal},
-                                  {StaticQBest, Id::StaticQBest}}) {
-    if (hit == field) return id;
+  if (qobject_cast<const TStaticText*>(hit) == nullptr) return std::nullopt;
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    if (spec.Kind == ui::ComponentKind::StaticText && hit->objectName() == NameOf(spec)) {
+      return spec.Id;
+    }
   }
   return std::nullopt;
 }

@@ -148,10 +148,11 @@ void TFormMain::ClickFromKey() {
 }
 
 std::optional<FormMainComponent> TFormMain::ResultFieldOf(HWND control) noexcept {
-  for (const FormMainComponent id :
-       {FormMainComponent::StaticPMul, FormMainComponent::StaticPDiv,
-        FormMainComponent::StaticQIdeal, FormMainComponent::StaticQBest}) {
-    if (control != nullptr && Component(id).Handle() == control) return id;
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    if (spec.Kind == ui::ComponentKind::StaticText && control != nullptr &&
+        Component(spec.Id).Handle() == control) {
+      return spec.Id;
+    }
   }
   return std::nullopt;
 }
