@@ -14,18 +14,9 @@ KEYS = {"tab": "Tab", "space": "space", "return": "Return", "kp_enter": "KP_Ente
 
 
 def read_table(path):
-    rows = []
-    with open(path, encoding="utf-8") as table:
-        for line in table:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            path_keys, commands, amax, results, focus = line.split("\t")
-            rows.append({"path": path_keys.split(), "commands": int(commands), "amax": amax,
-                         "results": results, "focus": focus})
-    if not rows:
-        raise RuntimeError(f"no rows in {path}")
-    return rows
+    return [{"path": path_keys.split(), "commands": int(commands), "amax": amax,
+             "results": results, "focus": focus}
+            for path_keys, commands, amax, results, focus in w.read_table(path)]
 
 
 def replay(session, checks, row):
@@ -57,19 +48,8 @@ def replay(session, checks, row):
 def main():
     args = w.arguments(__doc__)
     rows = read_table(os.path.join(args.data, "command_paths.tsv"))
-    checks = w.Checks()
-    session = w.Session(args)
-    try:
-        for row in rows:
-            checks.context = " ".join(row["path"])
-            try:
-                replay(session, checks, row)
-            except Exception as error:  # one broken row must not hide the others
-                checks.true("row ran", False, session.describe_failure(error))
-                session.kill_program()
-    finally:
-        session.end()
-    return checks.finish()
+    return w.run_cases(args, [(" ".join(row["path"]), replay, row) for row in rows],
+                       failure="row ran")
 
 
 if __name__ == "__main__":

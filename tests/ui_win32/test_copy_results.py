@@ -128,19 +128,8 @@ def copy_with_comma(session, checks):
 
 def main():
     args = w.arguments(__doc__)
-    checks = w.Checks()
-    session = w.Session(args)
-    try:
-        for group in (copy_from_window, copy_with_comma):
-            checks.context = group.__name__
-            try:
-                group(session, checks)
-            except Exception as error:
-                checks.true("ran to its end", False, session.describe_failure(error))
-                session.kill_program()
-    finally:
-        session.end()
-    return checks.finish()
+    return w.run_cases(args, [(group.__name__, group)
+                              for group in (copy_from_window, copy_with_comma)])
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ def stop_icon_shown(session, state):
 
 
 def check_error(session, checks, amax, field, value, text):
+    session.start()
     set_field(session, "EditAMax", amax)
     session.keys("alt+c")
     state = session.inspect(settle=0.3)
@@ -62,25 +63,14 @@ def check_error(session, checks, amax, field, value, text):
     session.keys("End", "BackSpace")
     state = session.inspect(until={f"c.{field}.text": value[:-1]})
     checks.equal("field takes keys again", value[:-1], state.get(f"c.{field}.text"))
+    checks.equal("exit status after Alt+F4", 0, session.close())
 
 
 def main():
     args = w.arguments(__doc__)
-    checks = w.Checks()
-    session = w.Session(args)
-    try:
-        for amax, field, value, text in ERRORS:
-            checks.context = f"AMax {amax}, {field} {value}"
-            try:
-                session.start()
-                check_error(session, checks, amax, field, value, text)
-                checks.equal("exit status after Alt+F4", 0, session.close())
-            except Exception as error:
-                checks.true("case ran to its end", False, session.describe_failure(error))
-                session.kill_program()
-    finally:
-        session.end()
-    return checks.finish()
+    return w.run_cases(args, [(f"AMax {amax}, {field} {value}", check_error, amax, field, value,
+                               text) for amax, field, value, text in ERRORS],
+                       failure="case ran to its end")
 
 
 if __name__ == "__main__":

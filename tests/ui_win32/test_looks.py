@@ -71,21 +71,17 @@ def shoot(session, checks, look, out):
 
 
 def main():
-    import argparse
-
-    extra = argparse.ArgumentParser(add_help=False)
-    extra.add_argument("--out", required=True, help="folder for the screenshots")
-    options, rest = extra.parse_known_args()
-    sys.argv = [sys.argv[0]] + rest
-    args = w.arguments(__doc__)
-    os.makedirs(options.out, exist_ok=True)
+    parser = w.argument_parser(__doc__)
+    parser.add_argument("--out", required=True, help="folder for the screenshots")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
     checks = w.Checks()
     arrows = {}
     for look in ("classic", "themed"):
         checks.context = look
         session = w.Session(args, themed=look == "themed")
         try:
-            arrows[look] = shoot(session, checks, look, options.out)
+            arrows[look] = shoot(session, checks, look, args.out)
         except Exception as error:
             checks.true("ran to its end", False, session.describe_failure(error))
         finally:

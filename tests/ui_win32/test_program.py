@@ -46,29 +46,14 @@ def smoke(session, checks, timeout):
 
 
 def main():
-    import argparse
-
-    extra = argparse.ArgumentParser(add_help=False)
-    extra.add_argument("--smoke-only", action="store_true")
-    extra.add_argument("--timeout", type=float, default=30)
-    options, rest = extra.parse_known_args()
-    sys.argv = [sys.argv[0]] + rest
-    args = w.arguments(__doc__)
-    checks = w.Checks()
-    session = w.Session(args)
-    try:
-        cases = [] if options.smoke_only else [(check_title, t) for t in TITLES]
-        cases.append((smoke, (options.timeout,)))
-        for function, extra_args in cases:
-            checks.context = f"{function.__name__} {extra_args}"
-            try:
-                function(session, checks, *extra_args)
-            except Exception as error:
-                checks.true("ran to its end", False, session.describe_failure(error))
-                session.kill_program()
-    finally:
-        session.end()
-    return checks.finish()
+    parser = w.argument_parser(__doc__)
+    parser.add_argument("--smoke-only", action="store_true")
+    parser.add_argument("--timeout", type=float, default=30)
+    args = parser.parse_args()
+    cases = [] if args.smoke_only else [(check_title, t) for t in TITLES]
+    cases.append((smoke, (args.timeout,)))
+    return w.run_cases(args, [(f"{function.__name__} {extra_args}", function, *extra_args)
+                              for function, extra_args in cases])
 
 
 if __name__ == "__main__":

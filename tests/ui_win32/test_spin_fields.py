@@ -116,18 +116,11 @@ TABLE_KEYS = {"up": "Up", "down": "Down", "page_up": "Prior", "page_down": "Next
 
 
 def read_table(path):
-    rows = []
-    with open(path, encoding="utf-8") as table:
-        for line in table:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            field, before, action, text, after, beeps = line.split("\t")
-            rows.append((field, "" if before == '""' else before, action, text,
-                         "" if after == '""' else after, int(beeps)))
-    if not rows:
-        raise RuntimeError(f"no rows in {path}")
-    return rows
+    def text_of(cell):
+        return "" if cell == '""' else cell
+
+    return [(field, text_of(before), action, text, text_of(after), int(beeps))
+            for field, before, action, text, after, beeps in w.read_table(path)]
 
 
 def check_table(session, checks):
@@ -293,24 +286,17 @@ GROUPS = [check_start_and_calculate, check_empty_field, check_table, check_unrea
           check_arrow_buttons, check_comma_separator]
 
 
+def in_fresh_window(session, checks, group):
+    # A fresh window per group: a failure in one leaves nothing behind for the next.
+    session.start()
+    group(session, checks)
+    checks.equal("exit status after Alt+F4", 0, session.close())
+
+
 def main():
     args = w.arguments(__doc__)
-    checks = w.Checks()
-    session = w.Session(args)
-    try:
-        for group in GROUPS:
-            # A fresh window per group: a failure in one leaves nothing behind for the next.
-            checks.context = group.__name__
-            try:
-                session.start()
-                group(session, checks)
-                checks.equal("exit status after Alt+F4", 0, session.close())
-            except Exception as error:
-                checks.true("group ran to its end", False, session.describe_failure(error))
-                session.kill_program()
-    finally:
-        session.end()
-    return checks.finish()
+    return w.run_cases(args, [(group.__name__, in_fresh_window, group) for group in GROUPS],
+                       failure="group ran to its end")
 
 
 if __name__ == "__main__":

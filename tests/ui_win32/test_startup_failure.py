@@ -48,25 +48,12 @@ def check_failure(session, checks, failing, window, text):
 
 
 def main():
-    import argparse
-
-    extra = argparse.ArgumentParser(add_help=False)
-    extra.add_argument("--failing-program", required=True)
-    options, rest = extra.parse_known_args()
-    sys.argv = [sys.argv[0]] + rest
-    args = w.arguments(__doc__)
-    checks = w.Checks()
-    session = w.Session(args)
-    try:
-        for window, text in CASES:
-            checks.context = f"{window} fails"
-            try:
-                check_failure(session, checks, options.failing_program, window, text)
-            except Exception as error:
-                checks.true("case ran to its end", False, repr(error))
-    finally:
-        session.end()
-    return checks.finish()
+    parser = w.argument_parser(__doc__)
+    parser.add_argument("--failing-program", required=True)
+    args = parser.parse_args()
+    return w.run_cases(args, [(f"{window} fails", check_failure, args.failing_program, window,
+                               text) for window, text in CASES],
+                       failure="case ran to its end")
 
 
 if __name__ == "__main__":

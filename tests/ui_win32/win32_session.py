@@ -339,7 +339,42 @@ def results(state):
                     ("StaticPMul", "StaticPDiv", "StaticQIdeal", "StaticQBest"))
 
 
-def arguments(description):
+def read_table(path):
+    """The rows of a tab-separated table of tests/data, each a list of its fields; blank lines
+    and "#" comments are left out. Raises RuntimeError when the table holds no row."""
+    rows = []
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                rows.append(line.split("\t"))
+    if not rows:
+        raise RuntimeError(f"no rows in {path}")
+    return rows
+
+
+def run_cases(args, cases, failure="ran to its end"):
+    """Runs each case, (context, function, arguments...), as function(session, checks,
+    *arguments) on one Session, with checks.context set to the context. A case that raises
+    fails as `failure`, its program is killed and the next case runs: one broken case hides
+    none of the others. Returns the exit status of the whole run."""
+    checks = Checks()
+    session = Session(args)
+    try:
+        for context, function, *arguments in cases:
+            checks.context = context
+            try:
+                function(session, checks, *arguments)
+            except Exception as error:
+                checks.true(failure, False, session.describe_failure(error))
+                session.kill_program()
+    finally:
+        session.end()
+    return checks.finish()
+
+
+def argument_parser(description):
+    """The options every window test takes; a test adds its own before parse_args()."""
     import argparse
 
     parser = argparse.ArgumentParser(description=description)
@@ -349,4 +384,8 @@ def arguments(description):
     parser.add_argument("--arch", required=True, choices=("win32", "win64"))
     parser.add_argument("--prefix", required=True, help="a Wine prefix for these tests alone")
     parser.add_argument("--data", help="tests/data")
-    return parser.parse_args()
+    return parser
+
+
+def arguments(description):
+    return argument_parser(description).parse_args()
