@@ -12,9 +12,10 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, display, error
+
+from x_program import viewable_window, wait_for
 
 CAPTION = "QX917 PMul/PDiv Calculation"
 STORED_CLIENT_WIDTH = 407
@@ -23,18 +24,6 @@ FIELDS = {"StaticPMul": (344, 64, 58, 17), "StaticPDiv": (344, 96, 58, 17),
           "StaticQIdeal": (184, 16, 105, 17), "StaticQBest": (184, 72, 105, 17)}
 ALL_1000 = "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n"
 ALL_1000_COMMA = "PMul: 250\nPDiv: 2\nPIdeal: 7,8125\nPBest: 7,8125\n"
-WAIT_S = 20
-
-
-def wait_for(what, probe, timeout=WAIT_S):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.05)
 
 
 def clipboard():
@@ -50,19 +39,9 @@ class Program:
         env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "LC_", "LANG"))}
         env.update(environment)
         self.process = subprocess.Popen([path], env=env)
-        self.window = wait_for("the program's window", self.find_window)
-        wait_for("the window to be viewable",
-                 lambda: self.window.get_attributes().map_state == X.IsViewable)
+        self.window = wait_for("the program's window",
+                               lambda: viewable_window(x, self.process.pid, CAPTION))
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window.id)], check=True)
-
-    def find_window(self):
-        pid_atom = self.x.intern_atom("_NET_WM_PID")
-        for window in self.x.screen().root.query_tree().children:
-            pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
-            if pid is not None and pid.value[0] == self.process.pid and \
-                    window.get_wm_name() == CAPTION:
-                return window
-        return None
 
     def popups(self):
         """The viewable override-redirect windows: a menu while one is open."""

@@ -20,10 +20,11 @@ import tempfile
 import time
 
 import gi
-from Xlib import X, Xatom, display
+from Xlib import X, display
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+import x_program  # noqa: E402
 
 CAPTION = "QX917 PMul/PDiv Calculation"
 BOX_TEXT = "Gleitkommaüberlauf."
@@ -41,22 +42,9 @@ WAIT_S = 20
 FOLLOW_S = 5
 
 
-class Failure(Exception):
-    pass
-
-
 def wait_for(what, probe, timeout=WAIT_S):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-        except GLib.Error:  # an object may go away while it is read
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.05)
+    # An object on the accessibility bus may go away while it is read.
+    return x_program.wait_for(what, probe, timeout, ignore=(GLib.Error,))
 
 
 class Desktop:
@@ -100,14 +88,7 @@ class Program:
         self.keys(*OVERFLOW_KEYS)
 
     def x_window(self, name):
-        pid_atom = self.x.intern_atom("_NET_WM_PID")
-        for window in self.x.screen().root.query_tree().children:
-            pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
-            if (pid is not None and pid.value[0] == self.process.pid
-                    and window.get_wm_name() == name
-                    and window.get_attributes().map_state == X.IsViewable):
-                return window
-        return None
+        return x_program.viewable_window(self.x, self.process.pid, name)
 
     def accessible_windows(self):
         desktop = Atspi.get_desktop(0)
@@ -179,7 +160,7 @@ def settled_pixels(window):
         if current == previous and len(set(current[2])) > 1:
             return current
         previous = current
-    raise Failure("the window's pixels did not settle")
+    raise AssertionError("the window's pixels did not settle")
 
 
 class Checks:
@@ -258,7 +239,7 @@ def main():
     start = time.monotonic()
     try:
         run(os.path.abspath(sys.argv[1]), display.Display(), folder, checks)
-    except Failure as failure:
+    except AssertionError as failure:
         checks.failures.append(str(failure))
         print(f"FAIL {failure}")
     finally:

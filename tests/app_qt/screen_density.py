@@ -24,10 +24,12 @@ from Xlib import X, Xatom, display
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+from x_program import viewable_window, wait_for  # noqa: E402
 
 CAPTION = "QX917 PMul/PDiv Calculation"
 STORED_CLIENT = (407, 163)
 STORED_TEXT_HEIGHT = 13
+WAIT_S = 30.0  # for any one state to appear
 
 # The stored layout at 96 dpi: name, kind, (left, top, width, height), caption, named component.
 COMPONENTS = [
@@ -125,17 +127,6 @@ class Shot:
             out.write(chunk(b"IEND", b""))
 
 
-def wait_for(what, probe, timeout=30.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
 class Program:
     """One run of the program under test, its X window and its accessible components."""
 
@@ -149,18 +140,9 @@ class Program:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(environment)
         self.process = subprocess.Popen([path], env=env)
-        self.window = wait_for("the program's window", self.find_window)
-        wait_for("the window to be viewable",
-                 lambda: self.window.get_attributes().map_state == X.IsViewable)
-        self.frame = wait_for("the window on the accessibility bus", self.find_frame)
-
-    def find_window(self):
-        pid_atom = self.x.intern_atom("_NET_WM_PID")
-        for window in self.x.screen().root.query_tree().children:
-            pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
-            if pid is not None and pid.value[0] == self.process.pid and window.get_wm_name() == CAPTION:
-                return window
-        return None
+        self.window = wait_for("the program's window",
+                               lambda: viewable_window(x, self.process.pid, CAPTION), WAIT_S)
+        self.frame = wait_for("the window on the accessibility bus", self.find_frame, WAIT_S)
 
     def find_frame(self):
         desktop = Atspi.get_desktop(0)
@@ -353,7 +335,7 @@ def run_case(x, program_path, out_dir, case):
             shot = Shot(program.window, *client)
             return shot if shot.ink(at["LblAMax"]) else None
 
-        shot = wait_for("the window painted", painted)
+        shot = wait_for("the window painted", painted, WAIT_S)
         shot.save_png(screenshot)
         check_text(check, shot, at, text_height, crisp, START_TEXTS, "at start")
 
