@@ -6,29 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/console_sink.h"
 #include "cli/dispatch.h"
+#include "windows_process.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
-}
-
-std::wstring Wide(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
-  if (n <= 0) Fail("MultiByteToWideChar");
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), n);
-  return wide;
-}
+using qx917::test::Fail;
+using qx917::test::Handle;
+using qx917::test::StartProcess;
+using qx917::test::Wide;
 
 // The text as the screen shows it: lines without their end, none after the last.
 std::wstring ScreenText(std::string_view utf8) {
@@ -36,20 +27,6 @@ std::wstring ScreenText(std::string_view utf8) {
   while (!text.empty() && text.back() == L'\n') text.pop_back();
   return text;
 }
-
-class Handle {
- public:
-  explicit Handle(HANDLE h = nullptr) : h_(h) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() {
-    if (h_ != nullptr && h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-  }
-  HANDLE Get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
 
 SECURITY_ATTRIBUTES Inheritable() { return {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE}; }
 
@@ -118,23 +95,11 @@ class ConsoleTest : public ::testing::Test {
   // Runs qx917.exe with its standard streams on the given handles (inheritable) and returns its
   // exit status.
   DWORD Run(const std::wstring& args, HANDLE out, HANDLE err) const {
-    std::wstring commandLine = L"qx917.exe " + args;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input_;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(Wide(QX917_EXECUTABLE).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                        0, nullptr, nullptr, &startup, &process)) {
-      Fail("CreateProcessW");
-    }
-    const Handle processHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) Fail("WaitForSingleObject");
+    const Handle process =
+        StartProcess(Wide(QX917_EXECUTABLE), L"qx917.exe " + args, input_, out, err);
+    if (WaitForSingleObject(process.Get(), 60000) != WAIT_OBJECT_0) Fail("WaitForSingleObject");
     DWORD status = 0;
-    if (!GetExitCodeProcess(process.hProcess, &status)) Fail("GetExitCodeProcess");
+    if (!GetExitCodeProcess(process.Get(), &status)) Fail("GetExitCodeProcess");
     return status;
   }
 

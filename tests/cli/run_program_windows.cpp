@@ -2,30 +2,16 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "run_program.h"
+#include "windows_process.h"
 
 namespace qx917::test {
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
-}
-
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
-  if (n <= 0) Fail("MultiByteToWideChar");
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), n);
-  return wide;
-}
 
 // Quotes one argument so that the C runtime's command-line parser gives it back unchanged:
 // backslashes count only before a quote.
@@ -50,23 +36,6 @@ void AppendQuoted(std::wstring& line, const std::wstring& arg) {
   line.append(backslashes * 2, L'\\');
   line += L'"';
 }
-
-class Handle {
- public:
-  Handle() = default;
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() { Close(); }
-  HANDLE* Out() { return &h_; }
-  HANDLE Get() const { return h_; }
-  void Close() {
-    if (h_ != nullptr) CloseHandle(h_);
-    h_ = nullptr;
-  }
-
- private:
-  HANDLE h_ = nullptr;
-};
 
 // The child's end is inherited, ours is not.
 struct Pipe {
@@ -102,20 +71,8 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
   AppendQuoted(commandLine, program);
   for (const std::string& arg : args) AppendQuoted(commandLine, Wide(arg));
 
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = in.theirs.Get();
-  startup.hStdOutput = out.theirs.Get();
-  startup.hStdError = err.theirs.Get();
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      nullptr, &startup, &process)) {
-    Fail("CreateProcessW");
-  }
-  Handle processHandle;
-  *processHandle.Out() = process.hProcess;
-  CloseHandle(process.hThread);
+  const Handle processHandle = StartProcess(program, std::move(commandLine), in.theirs.Get(),
+                                            out.theirs.Get(), err.theirs.Get());
   in.theirs.Close();
   out.theirs.Close();
   err.theirs.Close();
