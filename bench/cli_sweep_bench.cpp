@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // End-to-end cost of `qx917 --sweep`, and of its two main ingredients, to show which one
 // dominates when the sweep gets slower.
 #include <benchmark/benchmark.h>

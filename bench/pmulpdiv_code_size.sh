@@ -1,4 +1,6 @@
 #!/usr/bin/env sh
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Code size of qx917/pmulpdiv.h's function for a Cortex-M0 (Thumb, -Os), as arm-none-eabi-size
 # reports it for an object holding only that function.
 set -eu

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The ranges the chip's registers give the three inputs. The search itself accepts any
 // 32-bit values; the window's fields and the CLI's sweep hold the inputs to these.
 #pragma once

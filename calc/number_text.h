@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Text forms of the search results. Locale-independent: nothing here reads the C or C++
 // global locale; the decimal separator is always an argument.
 #pragma once

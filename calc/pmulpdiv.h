@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The PMul/PDiv search for the QX917 chip and the text forms of its results.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The four results as the texts people read: one per field, and as the labelled lines that the
 // command-line tool prints and the window copies.
 #pragma once

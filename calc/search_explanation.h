@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The search for one input taken apart, for a person checking it by hand: every candidate
 // with its verdict, why there is no pair, and which nearby inputs would give one.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // --batch: one CSV (or JSON) line for each line of three integers read.
 #pragma once
 

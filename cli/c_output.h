@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // C for firmware: a header of #defines for one input, or a table for a sweep (C99, no
 // warnings under -Wall -Wextra -Wpedantic).
 #pragma once

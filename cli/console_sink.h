@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The program's standard output and error. A Windows console takes UTF-16 text, so what it
 // shows does not depend on its code page; a pipe, a file, or any stream on other systems gets
 // the UTF-8 bytes as they are, which scripts compare.

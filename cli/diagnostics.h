@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Safe rendering of user-supplied bytes inside one-line diagnostics.
 #pragma once
 

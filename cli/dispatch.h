@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Command-line dispatch: picks the mode from the arguments and runs it.
 #pragma once
 

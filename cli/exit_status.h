@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Exit statuses of qx917, shared by every mode so that scripts can tell the failures apart.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The --explain report: the search for one input as a person checks it by hand (80 columns),
 // or the same as one JSON object. The explanation itself comes from calc/search_explanation.h.
 #pragma once

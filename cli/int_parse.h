@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Strict decimal parsing of signed 32-bit integers, for arguments and --batch fields.
 #pragma once
 

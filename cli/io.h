@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Byte sources and sinks, so that the modes can run on file descriptors in the program and on
 // memory in tests and fuzzers.
 #pragma once

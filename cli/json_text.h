@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The pieces of JSON that qx917 writes: numbers that read back exactly, and strings.
 #pragma once
 

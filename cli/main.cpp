@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // qx917: the command-line front end; everything but the wiring lives in qx917::cli_lib.
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The command line of qx917: which mode, which output format, and the operands.
 #pragma once
 

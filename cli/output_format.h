@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The texts qx917 prints for a result or an arithmetic error: the report, CSV and JSON.
 // Reals always use '.'.
 #pragma once

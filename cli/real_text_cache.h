@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // A memo of RealToText(value, '.') and of the JSON number for hot loops that see the same
 // reals over and over: the sweep has about 57,000 distinct values among its 800,000 reals.
 #pragma once

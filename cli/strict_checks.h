@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // --strict: what makes an input unfit for a build, as one line for stderr.
 #pragma once
 

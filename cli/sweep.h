@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // --sweep: the results for every in-range input, as CSV, JSON Lines or a C table.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # The program's identity is stated once, in project() and these cache variables;
 # everything that shows it is generated from here.
 set(QX917_COMPANY_NAME "QX917 Tools" CACHE STRING "Maker shown in version resources and packages")

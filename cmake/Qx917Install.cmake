@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # What an installation brings along besides the programs: the desktop entry, AppStream metainfo,
 # the icon theme images, the man page, and on Windows the version resource with the icon.
 # Every name, version and maker's detail comes from project() and Qx917BuildInfo.cmake.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # qx917_add_library(<name> [STATIC|INTERFACE] SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>])
 # A project library `qx917_<name>` with its alias `qx917::<name>`: C++20, includes from the source
 # root, our warnings.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # The packages, made by cpack from the install rules of Qx917Install.cmake: on Linux the Debian
 # package (`cpack -G DEB`), for Windows a ZIP of one folder (`cpack -G ZIP`).
 set(CPACK_PACKAGE_NAME "qx917calc")

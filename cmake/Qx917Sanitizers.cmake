@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Sanitizers apply to the whole build so that every library and test is instrumented alike.
 if(QX917_SANITIZE)
   if(MSVC)

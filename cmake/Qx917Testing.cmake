@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # The test helpers. Every test carries the label of the layer it checks (calc, ui_common, cli,
 # ui_qt, app, packaging, ...), so that a build with only some layers runs `ctest -L <layer>`:
 # by default QX917_TEST_LAYER, the layer of the tests/ folder it is made in (tests/CMakeLists.txt).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Every target of ours links qx917::warnings; third-party code keeps its own flags.
 add_library(qx917_warnings INTERFACE)
 add_library(qx917::warnings ALIAS qx917_warnings)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # The Windows installer: `cmake --build <build> --target msi` writes
 # <build>/packages/qx917calc-<version>-win64.msi (win32 for the i686 build), where
 # `cpack -G ZIP -B <build>/packages` puts the ZIP. app/windows/make_msi.cmake builds it from the

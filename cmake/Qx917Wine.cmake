@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Cross-built Windows programs run under Wine: CTest, GoogleTest's discovery and the tests that
 # start a program all go through `<build>/wine-run`, which uses a Wine prefix of this build.
 #   QX917_WINE_RUN     the wrapper: `${QX917_WINE_RUN} program.exe args...`

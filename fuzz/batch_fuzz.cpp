@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Any bytes on standard input: every line gets its result or the run stops with one clear error
 // naming that line, after the results of the lines before it; with --strict every line outside
 // the field ranges or without a pair is named on stderr and sets the final status.

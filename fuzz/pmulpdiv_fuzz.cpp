@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Any three 32-bit inputs: either a result with the search's properties or one of the three
 // arithmetic errors, and always the same outcome as the x87 model.
 #include <cmath>

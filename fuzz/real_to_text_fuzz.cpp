@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Any 64-bit pattern: the text reads back, in the C locale, to a value whose 15-digit rounding
 // (halves away from zero) is that text, and its digits match printf's exact expansion.
 #include <bit>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Feeds every file of the given corpus folders (or single files) once to the fuzz target, so that
 // any compiler, sanitizer build or cross build replays the committed corpora without libFuzzer.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Any bytes as a spin field's text: it reads as the value it denotes (per a second, independent
 // reading of the grammar) or as the field's minimum, and never crashes.
 #include <cstdint>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Builds the Windows programs for users: installs what is missing, cross-builds the 32-bit and
 # the 64-bit program with MinGW-w64 and packs each as a ZIP (qx917calc.exe, qx917.exe, README.txt)
 # and as an installer (MSI, per user) beside it. Prints the paths of the two ZIPs and the two MSIs.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Line and branch coverage of the calculation core and of the spin field's text reading, from
 # their unit tests. Prints gcovr's tables; HTML goes to build/coverage/html/.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with Clang, AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs each for a bounded time (default 30 s) from its committed corpus.
 # Usage: scripts/fuzz.sh [seconds-per-target]

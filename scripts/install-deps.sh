@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages this machine lacks (through sudo when not root). Safe to run again.
 #   install-deps.sh             everything the build, the tests and the Windows builds use, and the
 #                               de_DE.UTF-8 locale the comma-separator tests need

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Installs what the Windows builds need (MinGW-w64, GoogleTest's sources, wixl for the installer)
 # and what runs their tests (Wine, 32- and 64-bit; msitools reads the installer back), through
 # sudo when not root. Where the kernel cannot run 32-bit x86 code, 32-bit Wine runs through

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Start-up cost of qx917calc against a bare Qt Widgets window with the same fifteen widgets.
 
 Starts its own Xvfb and, as a desktop session has one, its own session bus (dbus-run-session):

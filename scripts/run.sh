@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Starts the calculator window: installs only what the two programs need, builds them without the
 # tests and benchmarks (build/programs), and opens the window.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Installs whatever the build and the tests need that this machine lacks, then configures and
 # builds the given preset (default: "default").
 set -euo pipefail

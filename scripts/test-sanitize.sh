@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (any report
 # aborts) and runs the whole test suite, window tests included.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Sets up, builds and runs the whole test suite: the Linux build, then the Windows programs
 # cross-built for x86_64 and i686 and tested under Wine (64-bit and 32-bit) with an Xvfb display.
 # `./scripts/test.sh linux` or `./scripts/test.sh windows` runs one half.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # valgrind memcheck over a full CLI sweep and over a window start-calculate-close run under Xvfb.
 # Fails on any memory error or definite leak. Uses the default build (run scripts/setup.sh first).
 set -euo pipefail

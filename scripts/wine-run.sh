@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Runs a cross-built Windows program under Wine, in a prefix of the build's own.
 #
 #   wine-run.sh --arch win32|win64 --prefix DIR [--raw] [--] PROGRAM.exe [ARGS...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Whether Qt has anything to show the window on, asked before Qt itself would abort.
 #pragma once
 

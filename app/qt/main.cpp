@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // qx917calc: the QX917 PMul/PDiv calculator's window program.
 #include <QScreen>
 #include <cstdio>

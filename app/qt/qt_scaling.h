@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Qt's own device-pixel scaling, which the window does without: it scales its stored layout
 // itself from the screen's density.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // qx917calc.exe: the QX917 PMul/PDiv calculator's native Windows program.
 #include <windows.h>
 // After windows.h, whose types it uses.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Builds the Windows application icon from the artwork:
 #   cmake -DSVG=... -DCSS=... -DWORK_DIR=... -DOUTPUT=... -DRSVG_CONVERT=... -DPNGQUANT=...
 #         -DICOTOOL=... -DPNG_16=... -DPNG_32=... -DPNG_48=... -DPNG_128=... -P make_icon.cmake

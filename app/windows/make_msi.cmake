@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Builds the Windows installer of a Windows build tree:
 #   cmake -DSETTINGS=<build>/app/windows/msi-settings.cmake -DOUTPUT=<file.msi> -DWORK_DIR=<dir>
 #         [-DVERSION=x.y.z] [-DARCH=x86|x64] -P make_msi.cmake

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The baseline for start-up measurements on Windows: a plain Win32 window with the same fifteen
 // standard controls at the same places, and nothing of ours (no behaviour, no layout scaling).
 #include <windows.h>

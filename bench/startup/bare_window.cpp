@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The baseline for start-up measurements: a plain Qt Widgets window with the same fifteen
 // widgets at the same places, built from Qt's stock classes and nothing of ours.
 #include <QApplication>

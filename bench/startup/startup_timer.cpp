@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Start-up time of a window program: from CreateProcess to its first visible top-level window
 // of a given class, over several runs; the program is closed (WM_CLOSE) after each run.
 // Usage: startup_timer <program.exe> <window class> [runs]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows programs with Debian's MinGW-w64 (posix-thread variant, which
 # GoogleTest needs) for i686. Host tools (rsvg-convert, python3, ...) come from the build machine.
 set(CMAKE_SYSTEM_NAME Windows)

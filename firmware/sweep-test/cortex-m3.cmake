@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Debian's gcc-arm-none-eabi for the Cortex-M3 (Thumb-2, no FPU), newlib from
 # libnewlib-arm-none-eabi.
 set(CMAKE_SYSTEM_NAME Generic)

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 QX917 Tools
+ * SPDX-License-Identifier: MIT */
 /* The Stellaris LM3S6965 as QEMU's lm3s6965evb board models it. QEMU's ELF loader writes every
  * section at its own address and flash refuses writes at run time, so .data and .bss live in SRAM
  * only (no load copy: nothing copies one), and whatever start-up code reads stays in flash. */

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 QX917 Tools
+ * SPDX-License-Identifier: MIT */
 /* Runs qx917/pmulpdiv.h over every in-range input and prints the CRC-32 of the results, which
  * must equal the one the desktop's calculation core gives; then checks that inputs just outside
  * the register fields are refused. Exit status 0 when every check held.

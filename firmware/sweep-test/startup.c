@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 QX917 Tools
+ * SPDX-License-Identifier: MIT */
 /* The vector table of the Cortex-M3: the first two words are the initial stack pointer and the
  * reset handler. newlib's _start (the semihosting "rdimon" start-up) does the C run-time set-up
  * and calls main, whose return value ends the program through semihosting. */

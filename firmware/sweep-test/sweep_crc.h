@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 /* A sweep over every in-range input, serialised and summed up in a CRC-32. The device program
  * feeds it the results of qx917/pmulpdiv.h, the desktop reference those of the calculation core;
  * equal CRCs mean equal results. C99 and C++. */

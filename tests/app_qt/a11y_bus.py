@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The built qx917calc as a screen reader gets it: over the real AT-SPI accessibility bus.
 
 Starts its own Xvfb and, inside its own dbus-run-session, the program with Qt's AT-SPI bridge

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Copying results out of the built qx917calc with real X input, the clipboard read back with
 xclip: a result field's context menu ("&Copy", "Copy &all", chosen by mouse and by access key)
 and Ctrl+Shift+C from a spin field and from the button. Nothing else may change: the spin field

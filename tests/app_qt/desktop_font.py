@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The desktop's font changed while qx917calc runs: the error box follows it, the window does not.
 
 Qt 6's KDE platform theme reads the desktop font from kdeglobals and reads it again when the

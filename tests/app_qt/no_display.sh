@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Without any display the program says so in one line on stderr and fails, instead of
 # letting Qt abort. Arguments such as -platform are not Qt's to read.
 set -u

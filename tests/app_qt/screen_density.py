@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The built qx917calc on X screens of 96, 120, 144 and 192 dots per inch, started as a user
 starts it: the density comes from Xft.dpi on the root window (or QT_FONT_DPI), the window is read
 from the X server (its size and pixels) and from the accessibility bus (its components' places).

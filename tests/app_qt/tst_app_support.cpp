@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The start-up rules of the program: whether there is a display, and the title's source.
 #include <QTest>
 #include <map>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # The built program on a real X server (Xvfb, no window manager): its window appears with
 # the caption, the window class carries the application title derived from the file name it
 # was started under, Qt options on the command line change nothing, and closing the window

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """What the tests that drive the built qx917calc on an X server share: waiting for a state to
 come, and finding the program's own top-level window."""
 import time

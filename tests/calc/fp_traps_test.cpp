@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The core with the overflow, division-by-zero and invalid-operation traps on: a raised exception
 // kills the process, so passing proves the core detects its errors without raising them.
 #include "fp_traps.h"

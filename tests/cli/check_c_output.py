@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Compiles what `qx917 --c` writes, as a firmware build would, with each given C compiler in
 strict C99 (-Wall -Wextra -Wpedantic -Werror), runs a small program over the values and
 compares them with what the program itself reports as CSV and JSON, and with what the

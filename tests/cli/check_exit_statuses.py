@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Every exit status of qx917 (cli/exit_status.h) is documented where users look for it: --help,
 the man page, the Windows readme and the README; and none is documented that does not exist.
 

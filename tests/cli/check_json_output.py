@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Reads what `qx917 --json` writes with Python's own JSON parser, as a script would, and checks
 every number against the value worked out here exactly (with fractions), so that a number that
 does not read back as the same double, a wrong key or a broken line shows.

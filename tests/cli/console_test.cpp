@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // qx917.exe on a real Windows console: the test makes a console of its own (AllocConsole), runs
 // the program attached to it and reads the screen back character by character. Under Wine the
 // console needs an X display (xvfb-run).

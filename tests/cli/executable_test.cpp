@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Runs the built qx917 the way a user or a script would: real argv, pipes, exit statuses.
 #include <gtest/gtest.h>
 

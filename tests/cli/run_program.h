@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Runs a program to completion with given arguments and standard input, capturing its output.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // RunProgram on Windows: CreateProcessW with three pipes, fed and drained by threads.
 #include <windows.h>
 

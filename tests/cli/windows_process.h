@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Win32 pieces of the tests that start qx917.exe themselves: errors of the API, UTF-8 to UTF-16,
 // an owned handle, and a process started on given standard handles.
 #pragma once

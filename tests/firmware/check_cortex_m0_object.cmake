@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # The header compiled for a Cortex-M0 (Thumb, no FPU, no divide instruction) calls nothing:
 # no floating-point or division helper (__aeabi_*), no C library. A canary that divides and
 # multiplies doubles shows that the same check sees such helpers.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # A firmware project of its own (firmware/sweep-test) against this build's installed tree: it
 # finds qx917 with find_package in a scratch prefix, links qx917::pmulpdiv, is cross-built for a
 # Cortex-M3 and runs on QEMU's LM3S6965 board. Its CRC over every in-range input must be the

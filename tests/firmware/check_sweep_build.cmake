@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Compiles the firmware sweep test (main.c) for this machine with one compiler and language, runs
 # it and compares its CRC with the core's. Variables: COMPILER, FLAGS (a list), SOURCE_DIR,
 # WORK_DIR, NAME, EMULATOR (optional), CORE_SWEEP.

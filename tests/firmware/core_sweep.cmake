@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Runs the core's sweep (qx917_core_sweep, under Wine for a Windows build) and keeps its line in
 # CORE_SWEEP for the checks that compare with it.
 cmake_minimum_required(VERSION 3.25)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The desktop side of the sweep comparison: the calculation core's results for every in-range
 // input, serialised as the firmware sweep test serialises the header's, and their CRC-32.
 #include <bit>

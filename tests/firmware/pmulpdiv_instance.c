@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 QX917 Tools
+ * SPDX-License-Identifier: MIT */
 /* The header's function as one external symbol, so that an object file shows its code and
  * whatever it calls (a static inline function alone emits nothing). */
 #include "qx917/pmulpdiv.h"

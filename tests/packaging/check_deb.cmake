@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, unpacks it as dpkg would install it, and runs the unpacked tool.
 include("${CHECKS_DIR}/common.cmake")
 require_tool(DPKG dpkg)

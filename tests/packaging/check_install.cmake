@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the tree as a desktop would read it.
 include("${CHECKS_DIR}/common.cmake")
 

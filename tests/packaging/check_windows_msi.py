@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The Windows installer as a user gets it, built by app/windows/make_msi.cmake like the `msi`
 target builds it.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Reads the resources of qx917calc the way Windows does: the version block with its strings and the
 icon group with its images. Either from the built qx917calc.exe (--exe), or, where no Windows
 program is built, from qx917calc.rc compiled by MinGW's windres into a resource-only DLL."""

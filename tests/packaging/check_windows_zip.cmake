@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # The Windows ZIP as a user gets it: made by `cpack -G ZIP`, unpacked, its qx917.exe started under
 # Wine. Run with cmake -P; the variables come from tests/packaging/CMakeLists.txt.
 foreach(var CPACK BUILD_DIR SOURCE_DIR WORK_DIR VERSION PLATFORM WINE_RUN HAVE_GUI_PROGRAM)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 # Helpers shared by the install and package checks (run with cmake -P).
 
 function(require_tool var package)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 #include "extended_reference.h"
 
 // The flags are read right after the operations that raise them; volatile keeps each

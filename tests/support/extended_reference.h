@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // A literal, slow model of the search on the x87 extended format, with the arithmetic errors
 // read from the floating-point status flags: an independent oracle for the exact checks.
 #pragma once

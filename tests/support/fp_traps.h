@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Turns the overflow, division-by-zero and invalid-operation traps on for a scope, so that a test
 // proves code raises none of them: a raised one kills the process.
 #pragma once

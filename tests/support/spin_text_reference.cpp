@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // An explicit state machine over a narrowed copy of the text that judges the range by comparing
 // digit strings instead of accumulating: deliberately unlike the real reader.
 #include "spin_text_reference.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // A second, independently written reading of the spin field's text grammar, for cross-checks.
 #pragma once
 

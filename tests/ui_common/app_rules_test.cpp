@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The error box's full stop and the application title.
 #include "ui/common/app_rules.h"
 

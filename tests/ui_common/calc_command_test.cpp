@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The command's body: three values to four texts, or an error before any text.
 #include "ui/common/calc_command.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // What the result fields' copy commands copy, their menu and their key.
 #include "ui/common/copy_commands.h"
 

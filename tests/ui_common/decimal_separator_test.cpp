@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The decimal separator taken from the locale's item.
 #include "ui/common/decimal_separator.h"
 

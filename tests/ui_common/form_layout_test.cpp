@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The stored layout table against the window as it is specified: a wrong number here would be
 // wrong in every front end.
 #include "ui/common/form_layout.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The layout's scaling for other fonts and densities.
 #include "ui/common/layout_scale.h"
 

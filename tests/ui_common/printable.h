@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Readable failure output for UTF-16 texts and optional values.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The arrow buttons' pointer handling, as scripts of pointer and timer events on a 15 x 18
 // area (rows 0..8 Up, 9..17 Down).
 #include "ui/common/spin_pointer.h"

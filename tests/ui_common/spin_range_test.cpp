@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // A spin field's numbers: reading with the MinValue fallback, assigning with clamping,
 // stepping, the fix-up when the focus leaves, and the typed-character filter.
 #include <gtest/gtest.h>

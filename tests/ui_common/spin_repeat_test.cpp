@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The arrow buttons' hold-and-repeat timing, as scripts of pointer and timer events.
 #include "ui/common/spin_repeat.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Cross-checks ParseSpinText against a second, deliberately different reader over every short
 // string of a small alphabet and many generated longer ones.
 #include "spin_text_reference.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The spin field's text grammar: what reads, as which value, and what does not read.
 #include <gtest/gtest.h>
 

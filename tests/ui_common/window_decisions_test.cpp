@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The window's decisions that every front end translates its own events into: entry and leave,
 // keys in a spin field, the arrow under the pointer, a result field's width.
 #include <gtest/gtest.h>

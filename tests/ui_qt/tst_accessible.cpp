@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // What the accessibility interfaces do that the window never shows over the bus
 // (app.a11y_bus reads the window itself): a spin field with its editor off, and a minimum
 // other than 0.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The window under a locale whose decimal separator is ',' (run with LC_ALL=de_DE.UTF-8):
 // the separator comes from the system locale through the default reader.
 #include <QLocale>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // A calculation error out of the command: the application's error box, and the window as
 // it was afterwards.
 #include <QAbstractButton>

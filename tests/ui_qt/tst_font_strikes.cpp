@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Bitmap strikes read from font files, the strike for a text height, single-strike copies, and
 // the window font registered from Debian's fonts-wine one strike at a time.
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The "&Calculate" command: every path that runs it, with its focus and clamping rule,
 // and the results the window shows.
 #include <QApplication>

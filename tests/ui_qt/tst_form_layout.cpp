@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The main window as stored: geometry, settings, tab order and scaling for other fonts.
 #include <QFontDatabase>
 #include <QFontInfo>

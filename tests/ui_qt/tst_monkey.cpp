@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // A random walk through the window from a fixed random start: keys, pastes through the real
 // clipboard, clicks, double clicks and held arrow buttons, all delivered through the window as
 // the window system would, with the window's rules checked after every single action.

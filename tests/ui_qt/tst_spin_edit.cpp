@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TSpinEdit on its own: typing, stepping, clamping on leaving, entry selection, the arrow
 // buttons and their auto-repeat, pasting and the decimal separator.
 #include <QApplication>

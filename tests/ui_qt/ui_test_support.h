@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Shared pieces of the window tests: the test main, a beep counter and key helpers.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Changes the inspector makes on behalf of a test, from outside the calculator's process.
 #pragma once
 

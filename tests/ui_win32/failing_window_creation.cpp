@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Linked into qx917calc_failing.exe in place of ui/win32/window_creation.cpp: the program as it
 // is, except that the window named by the environment variable QX917_FAIL_WINDOW fails to come
 // into being, as when CreateWindowExW returns no window. Its value is a window class, or

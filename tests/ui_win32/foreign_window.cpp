@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 #include "tests/ui_win32/foreign_window.h"
 
 #include <vector>

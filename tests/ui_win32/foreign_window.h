@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Reading windows of another process: only calls whose data Windows (and Wine) carries across
 // process boundaries, with a timeout so that a hung program cannot hang the reader.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // qx917_inspect: reads and drives the calculator's window from another process under the same
 // window system, for the window tests.
 //

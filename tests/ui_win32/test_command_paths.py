@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Replays tests/data/command_paths.tsv, the paths by which "&Calculate" runs, on the Windows
 program with real X input: one fresh program per row."""
 

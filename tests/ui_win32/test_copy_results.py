@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Copying results out of the Windows program with real X input, the clipboard read back through
 the clipboard API (qx917_inspect read-clipboard): a result field's context menu ("&Copy",
 "Copy &all", chosen by mouse and by access key) and Ctrl+Shift+C from a spin field and from the

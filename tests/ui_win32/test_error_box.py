@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The error box of the Windows program: each arithmetic error reached by Alt+C from a field
 holding an out-of-range value shows a modal box owned by the main window, with the title, the
 text, a stop icon and OK; the window is disabled behind it, nothing is clamped or calculated,

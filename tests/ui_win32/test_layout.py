@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The Windows program's main window as built: caption, frame, client size, the fifteen
 components with their classes, texts and rectangles from the stored layout, and the arrow
 buttons, at 96 dots per inch and at 120 (a scaled layout)."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The arrow buttons' two looks on the Windows program: the classic drawing (no visual style)
 and the visual style's "Spin" parts (Wine's "Light" style switched on in the prefix). Each
 look is shot to <out>/classic.png and <out>/themed.png; the themed arrows must differ from the

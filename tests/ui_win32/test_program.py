@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The Windows program as a whole: the application title from the file name it runs under, and
 a smoke run (start, a calculation, an error box, Alt+F4, exit status 0). --smoke-only suits the
 32-bit build, whose processes start slowly under emulation."""

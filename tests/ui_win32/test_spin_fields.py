@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """The spin fields and the command on the Windows program, with real X input: start-up state,
 the documented edge cases, the shared table of typing, keys, leaving and arrow clicks
 (tests/data/spin_fields.tsv), select-on-entry, pasting, held arrow buttons, and a comma as the

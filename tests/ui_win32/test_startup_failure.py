@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """Start-up failure of the Windows program: a window that cannot be created (injected by
 qx917calc_failing.exe, the program with one window creation failing on demand) ends in the
 standard error box with no owner and no window of ours left behind, and exit status 1 after OK,

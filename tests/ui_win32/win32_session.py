@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 QX917 Tools
+# SPDX-License-Identifier: MIT
 """One Windows program under Wine on its own Xvfb, driven by real X input (xdotool) and read
 back with qx917_inspect. Used by the window test groups of this folder."""
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // What a user of the calculator's window could see, read from outside its process: the main
 // window, its fifteen components, the focus and an error box, as ordered key=value pairs.
 #pragma once

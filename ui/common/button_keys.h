@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // What a key does to the command button, free of any toolkit's key codes.
 #pragma once
 

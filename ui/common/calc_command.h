@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The body of the "&Calculate" command, free of any toolkit: three values in, four texts out.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Geometry decisions inside components: the spin field's arrow buttons, a label's size and a
 // result field's width.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // How results leave the window: the result fields take no focus and no selection, so each has a
 // context menu with "&Copy" and "Copy &all", and Ctrl+Shift+C copies all from anywhere in the
 // window. What each command copies is decided here; a front end shows the menu, routes the key

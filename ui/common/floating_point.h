@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The floating-point environment every front end runs with (see calc/FLOATING_POINT.md).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // When a spin field selects its text and when it counts as left: the entry and leave rules
 // every front end translates its own focus events into.
 #pragma once

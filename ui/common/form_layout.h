@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The main window's stored layout: the one description every front end builds its window from.
 // Positions and sizes are pixels at 96 dots per inch for a text height of 13 px (see
 // layout_scale.h for other fonts and densities).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // What a key press does in a spin field, free of any toolkit's key codes.
 #pragma once
 

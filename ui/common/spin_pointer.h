@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The arrow buttons' pointer handling, free of any toolkit: what a press, a move, a release, a
 // timer tick or a lost capture does, and how each arrow is to look. A front end forwards its
 // pointer events here, carries out the effect it gets back and draws the looks it is told.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 #include "ui/common/spin_repeat.h"
 
 namespace qx917::ui {

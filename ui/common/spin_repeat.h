@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // When a held arrow button of a spin field steps. Free of any toolkit, so that another
 // front end can drive it from its own timer and pointer events.
 #pragma once

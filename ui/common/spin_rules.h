@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The spin field's rules, free of any toolkit so that every front end shares them:
 // the text grammar, reading, clamping, stepping and the typed-character filter.
 #pragma once

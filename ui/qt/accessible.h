@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Our components' accessibility interfaces, as Qt's accessibility bridges look them up.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Geometry of one line of text for the accessibility interfaces of our fields.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TApplication: the application object; reports every error raised while an event is handled.
 #pragma once
 

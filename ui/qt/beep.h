@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The system's default beep, behind a seam so that tests can hear it.
 #pragma once
 

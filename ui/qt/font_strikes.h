@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The bitmap strikes of a TrueType/OpenType font file (its EBLC table), and copies of the file
 // that keep a single strike. Qt's font database records only the first strike of a file, so
 // each strike of a bitmap font has to reach it as a file of its own.

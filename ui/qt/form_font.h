@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The window font: ui::kFormFontFamily, 11 px at 96 dots per inch, and what it becomes on screens
 // of other densities.
 #pragma once

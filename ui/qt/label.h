@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TLabel: a caption that is never cut, and never smaller than the layout.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The pair of small arrow buttons at the right end of a spin field: up above, down below.
 #pragma once
 

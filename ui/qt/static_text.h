@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TStaticText: read-only text in a sunken frame, of fixed size, that never takes the focus.
 #pragma once
 

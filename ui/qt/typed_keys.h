@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Which characters a key press types into an edit field, the way Windows
 // delivers them: only printable text and the control characters of Backspace, Enter,
 // Escape and Ctrl+letter count; navigation keys, Delete and Alt combinations type nothing.

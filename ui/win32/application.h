@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TApplication: the application object: its title, the application window that carries the
 // taskbar button, the event loop and the one error handler.
 #pragma once

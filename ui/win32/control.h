@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TControl: the base of the window's components, each one of the system's standard controls
 // (EDIT, STATIC, BUTTON) subclassed with SetWindowSubclass, so that its messages reach the
 // object's OnMessage until WM_NCDESTROY unbinds it.

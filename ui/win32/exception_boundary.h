@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Where a C++ exception stops: at our window procedures, before it could unwind through
 // user32's frames, it is handed to the application's one error handler.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TFormMain: the calculator's only window, built from the shared stored layout
 // (ui/common/form_layout.h).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Scoped GDI objects: a device context is released and a selection undone on every path.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The number-format setting the window follows: the decimal separator of the user's locale.
 #pragma once
 

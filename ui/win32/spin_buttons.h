@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TSpinButtons: the pair of arrow buttons at the right end of a spin field.
 #pragma once
 

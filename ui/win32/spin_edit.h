@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TSpinEdit: a one-line edit field with a pair of arrow buttons that holds a number.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Conversions between the texts of the shared rules (UTF-8, UTF-16, UTF-32) and Windows' wide
 // strings, and a control's text.
 #pragma once

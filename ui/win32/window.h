@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // TWindow: the base of every window of our own classes. The class is registered with the real
 // window procedure; the window is bound to its object in WM_NCCREATE, unbound in WM_NCDESTROY,
 // and every message in between goes to the object's OnMessage.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // Alone in its file: the window tests link a copy that fails on demand in its place.
 #include "ui/win32/window_creation.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
 // The one place where our front end creates a window, of our own classes or the system's.
 #pragma once
 

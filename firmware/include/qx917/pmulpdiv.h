@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 QX917 Tools
+ * SPDX-License-Identifier: MIT-0 */
 /* qx917/pmulpdiv.h - the PMul/PDiv search of the QX917 chip, for firmware.
  *
  * One C99 header, usable from C++ too. Integer arithmetic only: no float or double, no
