@@ -8,6 +8,8 @@
 
 #include "calc/pmulpdiv.h"
 #include "cli/batch_line.h"
+#include "cli/decimal.h"
+#include "cli/diagnostics.h"
 #include "cli/exit_status.h"
 #include "cli/output_format.h"
 #include "cli/strict_checks.h"
@@ -27,7 +29,8 @@ class BatchRun {
     ++lineNumber_;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > kBatchMaxLineBytes) {
-      return Fail("longer than " + std::to_string(kBatchMaxLineBytes) + " bytes");
+      return Fail("longer than " + DecimalText(static_cast<std::int64_t>(kBatchMaxLineBytes)) +
+                  " bytes");
     }
 
     const TBatchLine read = ReadBatchLine(line, headerAllowed_);
@@ -72,7 +75,7 @@ class BatchRun {
     if (!problem.empty()) {
       // The line's answer first, so that a terminal shows both in order.
       if (!Flush()) return false;
-      err_.Write(LinePrefix() + problem + "\n");
+      err_.Write(LineProblem(problem));
     }
     return true;
   }
@@ -83,14 +86,14 @@ class BatchRun {
     pending_.clear();
     if (!ok) {
       status_ = kExitIoError;
-      err_.Write("qx917: cannot write standard output\n");
+      err_.Write(DiagnosticLine("cannot write standard output"));
     }
     return ok;
   }
 
   void ReadFailed() {
     status_ = kExitIoError;
-    err_.Write("qx917: cannot read standard input\n");
+    err_.Write(DiagnosticLine("cannot read standard input"));
   }
 
   int Status() const {
@@ -101,13 +104,16 @@ class BatchRun {
   }
 
  private:
-  std::string LinePrefix() const { return "qx917: line " + std::to_string(lineNumber_) + ": "; }
+  std::string LineProblem(std::string_view what) const {
+    return DiagnosticLine("line " + DecimalText(static_cast<std::int64_t>(lineNumber_)) + ": " +
+                          std::string(what));
+  }
 
   bool Fail(const std::string& what) {
     // Answers for the lines before the bad one still go out first.
     if (!Flush()) return false;
     status_ = kExitBadInput;
-    err_.Write(LinePrefix() + what + "\n");
+    err_.Write(LineProblem(what));
     return false;
   }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cli/decimal.h"
 #include "cli/diagnostics.h"
 #include "cli/int_parse.h"
 
@@ -65,14 +66,15 @@ TBatchLine ReadBatchLine(std::string_view line, bool headerAllowed) {
       return Bad("expected three integers, found " + QuoteForMessage(fields[i]));
     }
     if (parsed.status == IntParseStatus::kOutOfRange) {
-      return Bad("field " + std::to_string(i + 1) + " is " +
+      return Bad("field " + DecimalText(static_cast<std::int64_t>(i + 1)) + " is " +
                  std::string(DescribeIntParseStatus(parsed.status)) + ": " +
                  QuoteForMessage(fields[i]));
     }
     if (i < values.size()) values[i] = parsed.value;
   }
   if (fields.size() != values.size()) {
-    return Bad("expected three integers, found " + std::to_string(fields.size()));
+    return Bad("expected three integers, found " +
+               DecimalText(static_cast<std::int64_t>(fields.size())));
   }
   return {TBatchLineKind::kInputs, {values[0], values[1], values[2]}, {}};
 }

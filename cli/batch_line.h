@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/output_format.h"
+#include "cli/inputs.h"
 
 namespace qx917::cli {
 

@@ -2,21 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "cli/c_output.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include <qx917/build_info.h>
 
 #include "calc/number_text.h"
 #include "calc/search_explanation.h"
+#include "cli/decimal.h"
+#include "cli/output_format.h"
 
 namespace qx917::cli {
 namespace {
 
-std::string Int(std::int64_t value) {
-  char digits[24];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+std::string Int(std::int64_t value) { return DecimalText(value); }
 
 std::string Real(double value) { return RealToText(value, U'.'); }
 
@@ -101,7 +99,7 @@ std::string CTableHeader(const TSweepRanges& ranges) {
 
 void AppendCTableEntry(std::string& out, const TInputs& inputs, const TPMulPDivResult& result) {
   const bool pair = HasPair(result);
-  char text[80];
+  char text[16 + 5 * (kMaxDecimalBytes + 2)];
   char* p = text;
   const auto put = [&p](std::string_view piece) {
     for (const char c : piece) *p++ = c;
@@ -110,7 +108,7 @@ void AppendCTableEntry(std::string& out, const TInputs& inputs, const TPMulPDivR
   for (const std::int32_t value : {inputs.AMax, inputs.Pulsdiv, inputs.Rampdiv,
                                    pair ? result.PMul : 0, pair ? result.PDiv : 0}) {
     if (p[-1] != '{') put(", ");
-    p = std::to_chars(p, text + sizeof text, value).ptr;
+    p = PutDecimal(p, value);
   }
   put("},\n");
   out.append(text, p);

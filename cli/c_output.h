@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "calc/pmulpdiv.h"
+#include "cli/inputs.h"
 #include "cli/options.h"
-#include "cli/output_format.h"
 
 namespace qx917::cli {
 

@@ -27,4 +27,11 @@ std::string QuoteForMessage(std::string_view text, std::size_t maxBytes) {
   return quoted;
 }
 
+std::string DiagnosticLine(std::string_view what) {
+  std::string line = "qx917: ";
+  line += what;
+  line += '\n';
+  return line;
+}
+
 }  // namespace qx917::cli

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 QX917 Tools
 // SPDX-License-Identifier: MIT
-// Safe rendering of user-supplied bytes inside one-line diagnostics.
+// The program's messages on stderr: one line each, naming the program, with user-supplied bytes
+// rendered safely.
 #pragma once
 
 #include <string>
@@ -12,5 +13,9 @@ namespace qx917::cli {
 // byte (control, NUL, non-ASCII) as \xNN; longer texts are cut after maxBytes input bytes and
 // marked with "...". The result never contains a line break.
 std::string QuoteForMessage(std::string_view text, std::size_t maxBytes = 40);
+
+// The line for stderr: DiagnosticLine("line 3: AMax 5000 is outside 0..2047") ==
+// "qx917: line 3: AMax 5000 is outside 0..2047\n". Every message of the program is one.
+std::string DiagnosticLine(std::string_view what);
 
 }  // namespace qx917::cli

@@ -90,13 +90,13 @@ constexpr std::string_view kUsage =
 constexpr std::array<std::string_view, 3> kArgumentNames = {"AMAX", "PULSDIV", "RAMPDIV"};
 
 int Complain(ByteSink& err, const std::string& what) {
-  err.Write("qx917: " + what + "\n");
+  err.Write(DiagnosticLine(what));
   return kExitBadInput;
 }
 
 int WriteOrComplain(ByteSink& out, ByteSink& err, std::string_view text) {
   if (out.Write(text)) return kExitOk;
-  err.Write("qx917: cannot write standard output\n");
+  err.Write(DiagnosticLine("cannot write standard output"));
   return kExitIoError;
 }
 
@@ -206,7 +206,7 @@ int RunCli(std::span<const std::string_view> args, ByteSource& in, ByteSink& out
       return RunBatch(in, out, err, options.Format, options.Strict);
     case TCliMode::kSweep:
       if (WriteSweep(out, options.Format, options.Ranges)) return kExitOk;
-      err.Write("qx917: cannot write standard output\n");
+      err.Write(DiagnosticLine("cannot write standard output"));
       return kExitIoError;
   }
   return kExitBadInput;

@@ -3,6 +3,7 @@
 #include "cli/explain_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +13,9 @@
 
 #include "calc/math_errors.h"
 #include "calc/number_text.h"
-#include "cli/json_text.h"
+#include "cli/decimal.h"
+#include "cli/enum_names.h"
+#include "cli/json_writer.h"
 #include "cli/output_format.h"
 #include "cli/real_text_cache.h"
 
@@ -24,10 +27,7 @@ constexpr std::size_t kColumns = 80;
 // error of an input within the field ranges has at most 20.
 constexpr int kMaxExactFractionDigits = 20;
 
-std::string Int(std::int64_t value) {
-  char digits[24];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+std::string Int(std::int64_t value) { return DecimalText(value); }
 
 std::string Real(double value) { return RealToText(value, U'.'); }
 
@@ -109,78 +109,47 @@ std::string PIdealFraction(const TSearchExplanation& e) {
   return Int(e.AMax);
 }
 
-std::string_view ErrorKindText(TMathErrorKind kind) {
-  switch (kind) {
-    case TMathErrorKind::kOverflow:
-      return "floating-point overflow";
-    case TMathErrorKind::kZeroDivide:
-      return "floating-point division by zero";
-    case TMathErrorKind::kInvalidOp:
-      return "invalid floating-point operation";
-  }
-  return "arithmetic error";
-}
+constexpr std::array<TNamed<TMathErrorKind>, 3> kErrorKindTexts = {{
+    {TMathErrorKind::kOverflow, "floating-point overflow"},
+    {TMathErrorKind::kZeroDivide, "floating-point division by zero"},
+    {TMathErrorKind::kInvalidOp, "invalid floating-point operation"},
+}};
+static_assert(NamesEachOnce(kErrorKindTexts, TMathErrorKind::kZeroDivide));
 
-std::string_view FailureName(TSearchFailure failure) {
-  switch (failure) {
-    case TSearchFailure::kNone:
-      return "none";
-    case TSearchFailure::kPowerByLogarithms:
-      return "power_by_logarithms";
-    case TSearchFailure::kPowerBySquaring:
-      return "power_by_squaring";
-    case TSearchFailure::kZeroScale:
-      return "zero_scale";
-    case TSearchFailure::kZeroScaleZeroAMax:
-      return "zero_scale_zero_amax";
-    case TSearchFailure::kScaleOverflow:
-      return "scale_overflow";
-    case TSearchFailure::kPIdealOverflow:
-      return "pideal_overflow";
-    case TSearchFailure::kTruncation:
-      return "truncation";
-  }
-  return "unknown";
-}
+// The JSON names of the refusing conditions, verdicts and no-pair reasons.
+constexpr std::array<TNamed<TSearchFailure>, 8> kFailureNames = {{
+    {TSearchFailure::kNone, "none"},
+    {TSearchFailure::kPowerByLogarithms, "power_by_logarithms"},
+    {TSearchFailure::kPowerBySquaring, "power_by_squaring"},
+    {TSearchFailure::kZeroScale, "zero_scale"},
+    {TSearchFailure::kZeroScaleZeroAMax, "zero_scale_zero_amax"},
+    {TSearchFailure::kScaleOverflow, "scale_overflow"},
+    {TSearchFailure::kPIdealOverflow, "pideal_overflow"},
+    {TSearchFailure::kTruncation, "truncation"},
+}};
+static_assert(NamesEachOnce(kFailureNames, TSearchFailure::kTruncation));
 
-std::string_view VerdictName(TCandidateVerdict verdict) {
-  switch (verdict) {
-    case TCandidateVerdict::kBelowRange:
-      return "below_128";
-    case TCandidateVerdict::kPair:
-      return "pair";
-    case TCandidateVerdict::kAboveRange:
-      return "above_255";
-  }
-  return "unknown";
-}
+constexpr std::array<TNamed<TCandidateVerdict>, 3> kVerdictNames = {{
+    {TCandidateVerdict::kBelowRange, "below_128"},
+    {TCandidateVerdict::kPair, "pair"},
+    {TCandidateVerdict::kAboveRange, "above_255"},
+}};
+static_assert(NamesEachOnce(kVerdictNames, TCandidateVerdict::kAboveRange));
 
+constexpr std::array<TNamed<TNoPairReason>, 5> kReasonNames = {{
+    {TNoPairReason::kNone, "none"},
+    {TNoPairReason::kAMaxZero, "amax_zero"},
+    {TNoPairReason::kNegative, "negative"},
+    {TNoPairReason::kBelowRange, "below_1_512"},
+    {TNoPairReason::kAboveRange, "32_or_more"},
+}};
+static_assert(NamesEachOnce(kReasonNames, TNoPairReason::kAboveRange));
+
+// "below 128", "the pair", "above 255".
 std::string VerdictText(TCandidateVerdict verdict) {
-  switch (verdict) {
-    case TCandidateVerdict::kBelowRange:
-      return "below " + Int(kPMulRange.Min);
-    case TCandidateVerdict::kPair:
-      return "the pair";
-    case TCandidateVerdict::kAboveRange:
-      return "above " + Int(kPMulRange.Max);
-  }
-  return "";
-}
-
-std::string_view ReasonName(TNoPairReason reason) {
-  switch (reason) {
-    case TNoPairReason::kNone:
-      return "none";
-    case TNoPairReason::kAMaxZero:
-      return "amax_zero";
-    case TNoPairReason::kNegative:
-      return "negative";
-    case TNoPairReason::kBelowRange:
-      return "below_1_512";
-    case TNoPairReason::kAboveRange:
-      return "32_or_more";
-  }
-  return "unknown";
+  if (verdict == TCandidateVerdict::kPair) return "the pair";
+  return verdict == TCandidateVerdict::kBelowRange ? "below " + Int(kPMulRange.Min)
+                                                   : "above " + Int(kPMulRange.Max);
 }
 
 std::string ReasonText(const TSearchExplanation& e) {
@@ -273,21 +242,16 @@ void AppendNearby(std::string& out, std::string_view name, TInputRange range,
   }
 }
 
-void AppendJsonNearby(std::string& out, std::string_view key,
-                      const std::optional<TNearbyPair>& nearby) {
-  AppendJsonKey(out, key);
+void WriteJsonNearby(JsonWriter& json, std::string_view key,
+                     const std::optional<TNearbyPair>& nearby) {
+  json.Key(key);
   if (!nearby) {
-    out += "null";
+    json.Null();
     return;
   }
-  out += '{';
-  AppendJsonKey(out, key);
-  AppendJsonInteger(out, nearby->Value);
-  out += ",\"pmul\":";
-  AppendJsonInteger(out, nearby->Result.PMul);
-  out += ",\"pdiv\":";
-  AppendJsonInteger(out, nearby->Result.PDiv);
-  out += '}';
+  json.BeginObject().Key(key).Integer(nearby->Value);
+  json.Key("pmul").Integer(nearby->Result.PMul).Key("pdiv").Integer(nearby->Result.PDiv);
+  json.EndObject();
 }
 
 }  // namespace
@@ -330,7 +294,7 @@ std::string FormatExplanation(const TSearchExplanation& e) {
   if (e.Failure != TSearchFailure::kNone) {
     AppendWrapped(out, "Refused: " + DescribeFailure(e) + ".", 9);
     AppendWrapped(out,
-                  "Error: " + std::string(ErrorKindText(e.ErrorKind)) + ", \"" +
+                  "Error: " + std::string(NameIn(kErrorKindTexts, e.ErrorKind)) + ", \"" +
                       ErrorDisplayText(e.ErrorMessage) + "\"",
                   7);
     return out;
@@ -391,79 +355,63 @@ std::string FormatExplanation(const TSearchExplanation& e) {
 }
 
 std::string FormatExplanationJson(const TSearchExplanation& e) {
-  std::string out = "{";
-  AppendJsonInputMembers(out, {e.AMax, e.Pulsdiv, e.Rampdiv});
-  out += ",\"n\":";
-  AppendJsonInteger(out, e.N);
+  std::string out;
+  JsonWriter json(out);
+  json.BeginObject().Members([&](std::string& text) {
+    AppendJsonInputMembers(text, {e.AMax, e.Pulsdiv, e.Rampdiv});
+  });
+  json.Key("n").Integer(e.N);
   if (e.Failure != TSearchFailure::kNone) {
-    out += ",\"error\":{";
-    AppendJsonErrorMembers(out, e.ErrorKind, e.ErrorMessage);
-    out += ",\"condition\":";
-    AppendJsonString(out, FailureName(e.Failure));
-    out += ",\"explanation\":";
-    AppendJsonString(out, DescribeFailure(e));
-    out += "}}\n";
+    json.Key("error").BeginObject();
+    WriteJsonErrorMembers(json, e.ErrorKind, e.ErrorMessage);
+    json.Key("condition").String(NameIn(kFailureNames, e.Failure));
+    json.Key("explanation").String(DescribeFailure(e));
+    json.EndObject().EndObject();
+    out += '\n';
     return out;
   }
 
-  out += ",\"pideal_fraction\":{\"amax\":";
-  AppendJsonInteger(out, e.AMax);
-  out += ",\"exponent\":";
-  AppendJsonInteger(out, -(std::int64_t{e.N} + 7));
-  out += ",\"exact\":";
-  out += e.PIdealExact ? "true" : "false";
-  out += ",\"text\":";
-  AppendJsonString(out, PIdealFraction(e));
-  out += "},\"candidates\":[";
+  json.Key("pideal_fraction").BeginObject();
+  json.Key("amax").Integer(e.AMax).Key("exponent").Integer(-(std::int64_t{e.N} + 7));
+  json.Key("exact").Bool(e.PIdealExact).Key("text").String(PIdealFraction(e));
+  json.EndObject();
+  json.Key("candidates").BeginArray();
   for (const TSearchCandidate& c : e.Candidates) {
-    if (c.I != kPDivRange.Min) out += ',';
-    out += "{\"i\":";
-    AppendJsonInteger(out, c.I);
-    out += ",\"x\":";
-    AppendJsonNumber(out, c.X);
-    out += ",\"m\":";
-    AppendJsonInteger(out, c.M);
-    out += ",\"verdict\":";
-    AppendJsonString(out, VerdictName(c.Verdict));
-    out += '}';
+    json.BeginObject().Key("i").Integer(c.I).Key("x").Number(c.X).Key("m").Integer(c.M);
+    json.Key("verdict").String(NameIn(kVerdictNames, c.Verdict)).EndObject();
   }
-  out += "],";
+  json.EndArray();
   RealTextCache reals;
-  AppendJsonResultMembers(out, e.Result, reals);
+  json.Members([&](std::string& text) { AppendJsonResultMembers(text, e.Result, reals); });
 
-  out += ",\"pbest_error\":";
-  if (e.NoPairReason == TNoPairReason::kNone) {
-    out += "{\"absolute\":";
-    AppendJsonNumber(out, e.PBestError);
-    out += ",\"ppm\":";
-    AppendJsonNumber(out, e.PBestErrorPpm);
-    out += '}';
+  const bool pair = e.NoPairReason == TNoPairReason::kNone;
+  json.Key("pbest_error");
+  if (pair) {
+    json.BeginObject().Key("absolute").Number(e.PBestError);
+    json.Key("ppm").Number(e.PBestErrorPpm).EndObject();
   } else {
-    out += "null";
+    json.Null();
   }
 
-  out += ",\"no_pair\":";
-  if (e.NoPairReason == TNoPairReason::kNone) {
-    out += "null}\n";
-    return out;
-  }
-  out += "{\"reason\":";
-  AppendJsonString(out, ReasonName(e.NoPairReason));
-  out += ",\"nearest\":{";
-  AppendJsonNearby(out, "rampdiv", e.NearestRampdiv);
-  out += ',';
-  AppendJsonNearby(out, "pulsdiv", e.NearestPulsdiv);
-  out += ",\"amax\":";
-  if (e.AMaxWithPair) {
-    out += "{\"min\":";
-    AppendJsonInteger(out, e.AMaxWithPair->Min);
-    out += ",\"max\":";
-    AppendJsonInteger(out, e.AMaxWithPair->Max);
-    out += '}';
+  json.Key("no_pair");
+  if (pair) {
+    json.Null();
   } else {
-    out += "null";
+    json.BeginObject().Key("reason").String(NameIn(kReasonNames, e.NoPairReason));
+    json.Key("nearest").BeginObject();
+    WriteJsonNearby(json, "rampdiv", e.NearestRampdiv);
+    WriteJsonNearby(json, "pulsdiv", e.NearestPulsdiv);
+    json.Key("amax");
+    if (e.AMaxWithPair) {
+      json.BeginObject().Key("min").Integer(e.AMaxWithPair->Min);
+      json.Key("max").Integer(e.AMaxWithPair->Max).EndObject();
+    } else {
+      json.Null();
+    }
+    json.EndObject().EndObject();
   }
-  out += "}}}\n";
+  json.EndObject();
+  out += '\n';
   return out;
 }
 

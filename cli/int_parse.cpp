@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/int_parse.h"
 
+#include <array>
+
+#include "cli/enum_names.h"
+
 namespace qx917::cli {
 
 ParsedInt32 ParseInt32(std::string_view text) noexcept {
@@ -31,15 +35,12 @@ ParsedInt32 ParseInt32(std::string_view text) noexcept {
 }
 
 std::string_view DescribeIntParseStatus(IntParseStatus status) noexcept {
-  switch (status) {
-    case IntParseStatus::kOk:
-      return "a valid integer";
-    case IntParseStatus::kNotDecimal:
-      return "not a decimal integer";
-    case IntParseStatus::kOutOfRange:
-      return "outside the signed 32-bit range";
-  }
-  return "invalid";
+  // kOk describes no problem, so it has no entry.
+  static constexpr std::array<TNamed<IntParseStatus>, 2> kProblems = {{
+      {IntParseStatus::kNotDecimal, "not a decimal integer"},
+      {IntParseStatus::kOutOfRange, "outside the signed 32-bit range"},
+  }};
+  return NameIn(kProblems, status);
 }
 
 }  // namespace qx917::cli

@@ -20,7 +20,8 @@ struct ParsedInt32 {
 // however long. Independent of the locale.
 ParsedInt32 ParseInt32(std::string_view text) noexcept;
 
-// "not a decimal integer" / "outside the signed 32-bit range" for use in diagnostics.
+// "not a decimal integer" / "outside the signed 32-bit range" for use in diagnostics; "" for
+// kOk, which is no problem to describe.
 std::string_view DescribeIntParseStatus(IntParseStatus status) noexcept;
 
 }  // namespace qx917::cli

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 QX917 Tools
 // SPDX-License-Identifier: MIT
-// The pieces of JSON that qx917 writes: numbers that read back exactly, and strings.
+// The pieces of JSON that qx917 writes: numbers that read back exactly, and strings
+// (json_writer.h places them; the sweep's hot path appends them itself).
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,16 +14,7 @@ namespace qx917::cli {
 // that takes "-0" for the integer 0. NaN and infinities, which JSON cannot hold, give "null".
 void AppendJsonNumber(std::string& out, double value);
 
-void AppendJsonInteger(std::string& out, std::int64_t value);
-
 // `text` (UTF-8) in double quotes, with '"', '\' and control characters escaped.
 void AppendJsonString(std::string& out, std::string_view text);
-
-// `"key":` for a key that needs no escaping.
-inline void AppendJsonKey(std::string& out, std::string_view key) {
-  out += '"';
-  out += key;
-  out += "\":";
-}
 
 }  // namespace qx917::cli

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/decimal.h"
 #include "cli/diagnostics.h"
 #include "cli/int_parse.h"
 
@@ -68,7 +69,7 @@ std::string Conflict(std::string_view first, std::string_view second) {
 std::string SeeHelp(const std::string& what) { return what + " (see qx917 --help)"; }
 
 std::string RangeText(TInputRange range) {
-  return std::to_string(range.Min) + ".." + std::to_string(range.Max);
+  return DecimalText(range.Min) + ".." + DecimalText(range.Max);
 }
 
 // "A..B" or "A" with field.Min <= A <= B <= field.Max.
@@ -86,113 +87,109 @@ std::optional<TInputRange> ReadRange(std::string_view text, TInputRange field) {
   return TInputRange{first.value, last.value};
 }
 
-}  // namespace
-
-TCliOptions ParseCliOptions(std::span<const std::string_view> args) {
+// The command line as read so far, with the option that set each setting, for the messages
+// about combinations.
+struct TGivenOptions {
   TCliOptions options;
-  std::string_view modeSetBy;    // the option that chose the mode, if any
-  std::string_view formatSetBy;  // likewise for the format
+  std::string_view modeSetBy;
+  std::string_view formatSetBy;
   std::string_view strictSetBy;
-  std::string_view rangeSetBy;  // the first range option
-  std::vector<std::string_view> rangesGiven;
-  bool endOfOptions = false;
+  std::vector<std::string_view> rangesGiven;  // in the order given
+};
 
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string_view arg = args[k];
-    if (!endOfOptions && arg == "--") {
-      endOfOptions = true;
-      continue;
-    }
-    if (endOfOptions || !LooksLikeOption(arg)) {
-      options.Operands.push_back(arg);
-      continue;
-    }
+// Reads the option args[k], and its value where it takes one (moving k past it), into `given`.
+// Throws EUsageError for an unknown option, a missing or bad value, or one given twice.
+void ReadOption(std::span<const std::string_view> args, std::size_t& k, TGivenOptions& given) {
+  const std::string_view arg = args[k];
+  // "--name=value" or "--name value" for options that take a value.
+  const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+  const std::string_view name = arg.substr(0, equals);
+  const OptionSpec* spec = nullptr;
+  for (const OptionSpec& candidate : kOptions) {
+    if (candidate.name == name) spec = &candidate;
+  }
+  if (spec == nullptr) Fail(SeeHelp("unknown option " + QuoteForMessage(arg)));
 
-    // "--name=value" or "--name value" for options that take a value.
-    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
-    const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : kOptions) {
-      if (candidate.name == name) spec = &candidate;
+  std::string_view value;
+  if (spec->kind == OptionKind::kFormatValue || spec->kind == OptionKind::kRange) {
+    if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else if (k + 1 < args.size()) {
+      value = args[++k];
+    } else {
+      Fail(std::string(name) + " needs a value: " +
+           (spec->kind == OptionKind::kRange ? "a range A..B within " + RangeText(spec->fieldRange)
+                                             : std::string(kFormatValues)));
     }
-    if (spec == nullptr) Fail(SeeHelp("unknown option " + QuoteForMessage(arg)));
-
-    std::string_view value;
-    if (spec->kind == OptionKind::kFormatValue || spec->kind == OptionKind::kRange) {
-      if (equals != std::string_view::npos) {
-        value = arg.substr(equals + 1);
-      } else if (k + 1 < args.size()) {
-        value = args[++k];
-      } else {
-        Fail(std::string(name) + " needs a value: " +
-             (spec->kind == OptionKind::kRange
-                  ? "a range A..B within " + RangeText(spec->fieldRange)
-                  : std::string(kFormatValues)));
-      }
-    } else if (equals != std::string_view::npos) {
-      Fail(std::string(name) + " takes no value");
-    }
-
-    switch (spec->kind) {
-      case OptionKind::kMode:
-        if (!modeSetBy.empty()) Fail(Conflict(modeSetBy, name));
-        modeSetBy = name;
-        options.Mode = spec->mode;
-        break;
-      case OptionKind::kFormat:
-      case OptionKind::kFormatValue: {
-        if (!formatSetBy.empty()) Fail(Conflict(formatSetBy, name) + ": one output format");
-        formatSetBy = name;
-        if (spec->kind == OptionKind::kFormat) {
-          options.Format = spec->format;
-        } else if (const auto format = FormatNamed(value)) {
-          options.Format = *format;
-        } else {
-          Fail(std::string(name) + ": expected " + std::string(kFormatValues) + ", found " +
-               QuoteForMessage(value));
-        }
-        break;
-      }
-      case OptionKind::kStrict:
-        if (!strictSetBy.empty()) Fail(Conflict(strictSetBy, name));
-        strictSetBy = name;
-        options.Strict = true;
-        break;
-      case OptionKind::kRange: {
-        for (const std::string_view given : rangesGiven) {
-          if (given == name) Fail(Conflict(given, name));
-        }
-        rangesGiven.push_back(name);
-        if (rangeSetBy.empty()) rangeSetBy = name;
-        const auto range = ReadRange(value, spec->fieldRange);
-        if (!range) {
-          Fail(std::string(name) + ": expected A..B with A <= B within " +
-               RangeText(spec->fieldRange) + ", found " + QuoteForMessage(value));
-        }
-        options.Ranges.*(spec->range) = *range;
-        break;
-      }
-    }
+  } else if (equals != std::string_view::npos) {
+    Fail(std::string(name) + " takes no value");
   }
 
-  // What each mode takes besides its own option.
+  TCliOptions& options = given.options;
+  switch (spec->kind) {
+    case OptionKind::kMode:
+      if (!given.modeSetBy.empty()) Fail(Conflict(given.modeSetBy, name));
+      given.modeSetBy = name;
+      options.Mode = spec->mode;
+      break;
+    case OptionKind::kFormat:
+    case OptionKind::kFormatValue: {
+      if (!given.formatSetBy.empty()) {
+        Fail(Conflict(given.formatSetBy, name) + ": one output format");
+      }
+      given.formatSetBy = name;
+      if (spec->kind == OptionKind::kFormat) {
+        options.Format = spec->format;
+      } else if (const auto format = FormatNamed(value)) {
+        options.Format = *format;
+      } else {
+        Fail(std::string(name) + ": expected " + std::string(kFormatValues) + ", found " +
+             QuoteForMessage(value));
+      }
+      break;
+    }
+    case OptionKind::kStrict:
+      if (!given.strictSetBy.empty()) Fail(Conflict(given.strictSetBy, name));
+      given.strictSetBy = name;
+      options.Strict = true;
+      break;
+    case OptionKind::kRange: {
+      for (const std::string_view earlier : given.rangesGiven) {
+        if (earlier == name) Fail(Conflict(earlier, name));
+      }
+      given.rangesGiven.push_back(name);
+      const auto range = ReadRange(value, spec->fieldRange);
+      if (!range) {
+        Fail(std::string(name) + ": expected A..B with A <= B within " +
+             RangeText(spec->fieldRange) + ", found " + QuoteForMessage(value));
+      }
+      options.Ranges.*(spec->range) = *range;
+      break;
+    }
+  }
+}
+
+// Throws EUsageError when the mode does not take the operands or another option given.
+void CheckCombination(const TGivenOptions& given, std::size_t argCount) {
+  const TCliOptions& options = given.options;
   switch (options.Mode) {
     case TCliMode::kHelp:
     case TCliMode::kVersion:
-      if (args.size() != 1) Fail(SeeHelp(std::string(modeSetBy) + " takes no other arguments"));
+      if (argCount != 1) Fail(SeeHelp(std::string(given.modeSetBy) + " takes no other arguments"));
       break;
     case TCliMode::kSingle:
     case TCliMode::kExplain:
       if (options.Operands.size() != 3) {
         const std::size_t got = options.Operands.size();
-        Fail(SeeHelp("expected three integers AMAX PULSDIV RAMPDIV, got " + std::to_string(got) +
-                     " argument" + (got == 1 ? "" : "s")));
+        Fail(SeeHelp("expected three integers AMAX PULSDIV RAMPDIV, got " +
+                     DecimalText(static_cast<std::int64_t>(got)) + " argument" +
+                     (got == 1 ? "" : "s")));
       }
       break;
     case TCliMode::kBatch:
     case TCliMode::kSweep:
       if (!options.Operands.empty()) {
-        Fail(SeeHelp(std::string(modeSetBy) + " takes no AMAX PULSDIV RAMPDIV, found " +
+        Fail(SeeHelp(std::string(given.modeSetBy) + " takes no AMAX PULSDIV RAMPDIV, found " +
                      QuoteForMessage(options.Operands[0])));
       }
       break;
@@ -201,12 +198,34 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> args) {
   const bool batch = options.Mode == TCliMode::kBatch;
   const bool sweep = options.Mode == TCliMode::kSweep;
   if (options.Format == TOutputFormat::kC && (explain || batch)) {
-    Fail(SeeHelp(Conflict(formatSetBy == "--format" ? "--format c" : formatSetBy, modeSetBy) +
+    Fail(SeeHelp(Conflict(given.formatSetBy == "--format" ? "--format c" : given.formatSetBy,
+                          given.modeSetBy) +
                  ": C is written for one input or --sweep"));
   }
-  if (options.Strict && (explain || sweep)) Fail(SeeHelp(Conflict(strictSetBy, modeSetBy)));
-  if (!rangeSetBy.empty() && !sweep) Fail(SeeHelp(std::string(rangeSetBy) + " needs --sweep"));
-  return options;
+  if (options.Strict && (explain || sweep)) {
+    Fail(SeeHelp(Conflict(given.strictSetBy, given.modeSetBy)));
+  }
+  if (!given.rangesGiven.empty() && !sweep) {
+    Fail(SeeHelp(std::string(given.rangesGiven.front()) + " needs --sweep"));
+  }
+}
+
+}  // namespace
+
+TCliOptions ParseCliOptions(std::span<const std::string_view> args) {
+  TGivenOptions given;
+  bool endOfOptions = false;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    if (!endOfOptions && args[k] == "--") {
+      endOfOptions = true;
+    } else if (endOfOptions || !LooksLikeOption(args[k])) {
+      given.options.Operands.push_back(args[k]);
+    } else {
+      ReadOption(args, k, given);
+    }
+  }
+  CheckCombination(given, args.size());
+  return given.options;
 }
 
 }  // namespace qx917::cli

@@ -3,32 +3,24 @@
 #include "cli/output_format.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <utility>
 
 #include "calc/math_errors.h"
 #include "calc/result_texts.h"
-#include "cli/json_text.h"
+#include "cli/decimal.h"
+#include "cli/diagnostics.h"
+#include "cli/enum_names.h"
 
 namespace qx917::cli {
 namespace {
 
-// to_chars gives the same digits as IntegerToText without building a std::string per column,
-// which matters in the 400,000-line sweep.
-void AppendInt(std::string& out, std::int32_t value) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
-}
-
-void AppendInputs(std::string& out, const TInputs& inputs) {
-  AppendInt(out, inputs.AMax);
-  out += ',';
-  AppendInt(out, inputs.Pulsdiv);
-  out += ',';
-  AppendInt(out, inputs.Rampdiv);
-  out += ',';
-}
+constexpr std::array<TNamed<TMathErrorKind>, 3> kMathErrorKindNames = {{
+    {TMathErrorKind::kOverflow, "overflow"},
+    {TMathErrorKind::kZeroDivide, "division_by_zero"},
+    {TMathErrorKind::kInvalidOp, "invalid_operation"},
+}};
+static_assert(NamesEachOnce(kMathErrorKindNames, TMathErrorKind::kZeroDivide));
 
 }  // namespace
 
@@ -36,11 +28,11 @@ void AppendCsvResult(std::string& out, const TInputs& inputs, const TPMulPDivRes
                      RealTextCache& reals) {
   // The integer columns go through one stack buffer: a dozen tiny appends per line cost more
   // than the numbers themselves in the sweep.
-  char ints[5 * 12];
+  char ints[5 * (kMaxDecimalBytes + 1)];
   char* p = ints;
   for (const std::int32_t value :
        {inputs.AMax, inputs.Pulsdiv, inputs.Rampdiv, result.PMul, result.PDiv}) {
-    p = std::to_chars(p, ints + sizeof ints, value).ptr;
+    p = PutDecimal(p, value);
     *p++ = ',';
   }
   out.append(ints, p);
@@ -51,21 +43,24 @@ void AppendCsvResult(std::string& out, const TInputs& inputs, const TPMulPDivRes
 }
 
 void AppendCsvError(std::string& out, const TInputs& inputs, std::string_view message) {
-  AppendInputs(out, inputs);
+  for (const std::int32_t value : {inputs.AMax, inputs.Pulsdiv, inputs.Rampdiv}) {
+    AppendDecimal(out, value);
+    out += ',';
+  }
   out += "error,";
   out += message;
   out += '\n';
 }
 
 void AppendJsonInputMembers(std::string& out, const TInputs& inputs) {
-  char text[64];  // three keys and three integers of at most 11 characters
+  char text[32 + 3 * kMaxDecimalBytes];  // three keys of at most 12 characters, three integers
   char* p = text;
   for (const auto& [key, value] :
        {std::pair<std::string_view, std::int32_t>{"\"amax\":", inputs.AMax},
         {",\"pulsdiv\":", inputs.Pulsdiv},
         {",\"rampdiv\":", inputs.Rampdiv}}) {
     p = std::copy(key.begin(), key.end(), p);
-    p = std::to_chars(p, text + sizeof text, value).ptr;
+    p = PutDecimal(p, value);
   }
   out.append(text, p);
 }
@@ -79,9 +74,7 @@ void AppendJsonResultMembers(std::string& out, const TPMulPDivResult& result,
   char text[512];
   char* p = text;
   const auto put = [&p](std::string_view piece) { p = std::copy(piece.begin(), piece.end(), p); };
-  const auto putInt = [&p, &text](std::int32_t value) {
-    p = std::to_chars(p, text + sizeof text, value).ptr;
-  };
+  const auto putInt = [&p](std::int32_t value) { p = PutDecimal(p, value); };
   put(HasPair(result) ? "\"pair\":true,\"pmul\":" : "\"pair\":false,\"pmul\":");
   putInt(result.PMul);
   put(",\"pdiv\":");
@@ -102,12 +95,9 @@ void AppendJsonResultMembers(std::string& out, const TPMulPDivResult& result,
   out.append(text, p);
 }
 
-void AppendJsonErrorMembers(std::string& out, TMathErrorKind kind, std::string_view message) {
-  AppendJsonKey(out, "kind");
-  AppendJsonString(out, MathErrorKindName(kind));
-  out += ',';
-  AppendJsonKey(out, "message");
-  AppendJsonString(out, ErrorDisplayText(message));
+void WriteJsonErrorMembers(JsonWriter& json, TMathErrorKind kind, std::string_view message) {
+  json.Key("kind").String(MathErrorKindName(kind));
+  json.Key("message").String(ErrorDisplayText(message));
 }
 
 void AppendJsonResult(std::string& out, const TInputs& inputs, const TPMulPDivResult& result,
@@ -120,23 +110,16 @@ void AppendJsonResult(std::string& out, const TInputs& inputs, const TPMulPDivRe
 }
 
 void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error) {
-  out += '{';
-  AppendJsonInputMembers(out, inputs);
-  out += ",\"error\":{";
-  AppendJsonErrorMembers(out, error.Kind(), error.what());
-  out += "}}\n";
+  JsonWriter json(out);
+  json.BeginObject().Members([&](std::string& text) { AppendJsonInputMembers(text, inputs); });
+  json.Key("error").BeginObject();
+  WriteJsonErrorMembers(json, error.Kind(), error.what());
+  json.EndObject().EndObject();
+  out += '\n';
 }
 
 std::string_view MathErrorKindName(TMathErrorKind kind) noexcept {
-  switch (kind) {
-    case TMathErrorKind::kOverflow:
-      return "overflow";
-    case TMathErrorKind::kZeroDivide:
-      return "division_by_zero";
-    case TMathErrorKind::kInvalidOp:
-      return "invalid_operation";
-  }
-  return "error";
+  return NameIn(kMathErrorKindNames, kind);
 }
 
 std::string NoPairText(TNoPairReason reason, double pideal) {
@@ -150,7 +133,7 @@ std::string NoPairText(TNoPairReason reason, double pideal) {
     case TNoPairReason::kBelowRange:
       // The smallest PIdeal with a pair is 1 / 2^k.
       return "PIdeal " + RealToText(pideal, U'.') + " is below 1/" +
-             IntegerToText(static_cast<std::int32_t>(1 / kPairPIdealMin));
+             DecimalText(static_cast<std::int64_t>(1 / kPairPIdealMin));
     case TNoPairReason::kAboveRange:
       return "PIdeal " + RealToText(pideal, U'.') + " is " + RealToText(kPairPIdealLimit, U'.') +
              " or more";
@@ -163,9 +146,7 @@ std::string FormatReport(const TPMulPDivResult& result) {
 }
 
 std::string FormatMathError(std::string_view message) {
-  std::string text = "qx917: " + ErrorDisplayText(message);
-  text += '\n';
-  return text;
+  return DiagnosticLine(ErrorDisplayText(message));
 }
 
 }  // namespace qx917::cli

@@ -10,15 +10,11 @@
 
 #include "calc/pmulpdiv.h"
 #include "calc/search_explanation.h"
+#include "cli/inputs.h"
+#include "cli/json_writer.h"
 #include "cli/real_text_cache.h"
 
 namespace qx917::cli {
-
-struct TInputs {
-  std::int32_t AMax;
-  std::int32_t Pulsdiv;
-  std::int32_t Rampdiv;
-};
 
 inline constexpr std::string_view kCsvHeader = "amax,pulsdiv,rampdiv,pmul,pdiv,pideal,pbest\n";
 
@@ -42,10 +38,11 @@ void AppendJsonResult(std::string& out, const TInputs& inputs, const TPMulPDivRe
 void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error);
 
 // The members of those objects, for objects that hold more: "amax":1000,"pulsdiv":0,"rampdiv":0
-// and "pair":true,...,"text":{...}; "kind":"overflow","message":"...".
+// and "pair":true,...,"text":{...}, as text (the sweep's hot path), to be placed with
+// JsonWriter::Members; "kind":"overflow","message":"..." through the writer.
 void AppendJsonInputMembers(std::string& out, const TInputs& inputs);
 void AppendJsonResultMembers(std::string& out, const TPMulPDivResult& result, RealTextCache& reals);
-void AppendJsonErrorMembers(std::string& out, TMathErrorKind kind, std::string_view message);
+void WriteJsonErrorMembers(JsonWriter& json, TMathErrorKind kind, std::string_view message);
 
 // "overflow", "division_by_zero" or "invalid_operation".
 std::string_view MathErrorKindName(TMathErrorKind kind) noexcept;
@@ -58,8 +55,8 @@ std::string NoPairText(TNoPairReason reason, double pideal);
 // "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n".
 std::string FormatReport(const TPMulPDivResult& result);
 
-// The error line for a refused input: "qx917: ", ErrorDisplayText of the core's message and
-// a newline: "qx917: Gleitkommaüberlauf.\n".
+// The error line for a refused input: DiagnosticLine of ErrorDisplayText of the core's
+// message: "qx917: Gleitkommaüberlauf.\n".
 std::string FormatMathError(std::string_view message);
 
 }  // namespace qx917::cli

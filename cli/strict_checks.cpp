@@ -6,6 +6,8 @@
 
 #include "calc/input_ranges.h"
 #include "calc/search_explanation.h"
+#include "cli/decimal.h"
+#include "cli/output_format.h"
 
 namespace qx917::cli {
 
@@ -19,8 +21,8 @@ std::string FieldRangeProblem(const TInputs& inputs) {
                 {"Rampdiv", inputs.Rampdiv, kRampdivRange}};
   for (const auto& field : fields) {
     if (field.value < field.range.Min || field.value > field.range.Max) {
-      return std::string(field.name) + " " + IntegerToText(field.value) + " is outside " +
-             IntegerToText(field.range.Min) + ".." + IntegerToText(field.range.Max);
+      return std::string(field.name) + " " + DecimalText(field.value) + " is outside " +
+             DecimalText(field.range.Min) + ".." + DecimalText(field.range.Max);
     }
   }
   return "";

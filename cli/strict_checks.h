@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/pmulpdiv.h"
-#include "cli/output_format.h"
+#include "cli/inputs.h"
 
 namespace qx917::cli {
 

@@ -10,6 +10,9 @@
 #include <limits>
 #include <string>
 
+#include "cli/decimal.h"
+#include "cli/json_writer.h"
+
 namespace qx917::cli {
 namespace {
 
@@ -61,12 +64,37 @@ TEST(JsonStringTest, EscapesQuotesBackslashesAndControls) {
   EXPECT_EQ(out, "\"a\\\"b\\\\c\\u000a\\u0001\x7f\xc3\xbc\"");
 }
 
-TEST(JsonIntegerTest, TakesTheWhole64BitRange) {
-  std::string out;
-  AppendJsonInteger(out, std::numeric_limits<std::int64_t>::min());
+TEST(DecimalTest, TakesTheWhole64BitRange) {
+  std::string out = "[";
+  AppendDecimal(out, std::numeric_limits<std::int64_t>::min());
   out += ',';
-  AppendJsonInteger(out, 0);
-  EXPECT_EQ(out, "-9223372036854775808,0");
+  AppendDecimal(out, 0);
+  out += ',';
+  AppendDecimal(out, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(out, "[-9223372036854775808,0,9223372036854775807");
+  EXPECT_EQ(DecimalText(-2147483648), "-2147483648");
+}
+
+// The writer places every comma and colon: nested objects and arrays, empty ones, values
+// after keys and members that a hot path wrote as text.
+TEST(JsonWriterTest, PlacesCommasAndColons) {
+  std::string out = "x";
+  JsonWriter json(out);
+  json.BeginObject().Key("a").Integer(-1).Key("b").BeginArray();
+  json.Bool(true).Null().BeginObject().EndObject().BeginArray().EndArray().Number(0.5);
+  json.String("q\"").EndArray();
+  json.Members([](std::string& text) { text += "\"c\":1,\"d\":2"; });
+  json.Key("e").BeginObject().Members([](std::string& text) { text += "\"f\":3"; });
+  json.Key("g").Bool(false).EndObject().EndObject();
+  EXPECT_EQ(out,
+            "x{\"a\":-1,\"b\":[true,null,{},[],0.5,\"q\\\"\"],\"c\":1,\"d\":2,"
+            "\"e\":{\"f\":3,\"g\":false}}");
+}
+
+TEST(JsonWriterTest, TopLevelValuesStandAlone) {
+  std::string out;
+  JsonWriter(out).Number(-0.0);
+  EXPECT_EQ(out, "-0.0");
 }
 
 }  // namespace
