@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include <stdexcept>
 
+#include "ui/qt/error_guard.h"
 #include "ui_test_support.h"
 
 using qx917::test::FormUnderTest;
@@ -99,9 +101,10 @@ class TestErrorBox : public QObject {
     FormUnderTest form;
     QVERIFY(form.Show());
     // Only Alt+C can carry an out-of-range value; a handler that fails on the click path is
-    // reported the same way.
-    QObject::connect(form->BtnCalc, &qx917::qt::TBitBtn::Click, &form.Form(),
-                     [] { throw std::runtime_error("Kaputt"); });
+    // reported the same way, through the same guard.
+    auto failing = std::make_unique<QObject>();
+    QObject::connect(form->BtnCalc, &qx917::qt::TBitBtn::Click, failing.get(),
+                     qx917::qt::Guarded([] { throw std::runtime_error("Kaputt"); }));
     SeenBox seen;
     CloseNextBox(seen, &form.Form());
     QTest::mouseClick(form->BtnCalc, Qt::LeftButton, Qt::NoModifier,
@@ -112,17 +115,54 @@ class TestErrorBox : public QObject {
     QTRY_VERIFY(form->BtnCalc->hasFocus());
     QVERIFY(!form->BtnCalc->isDown());
     // The program goes on: the next command works.
-    QObject::disconnect(form->BtnCalc, &qx917::qt::TBitBtn::Click, &form.Form(), nullptr);
-    QObject::connect(form->BtnCalc, SIGNAL(Click()), &form.Form(), SLOT(BtnCalcClick()));
+    failing.reset();
+    form->EditAMax->setText(QStringLiteral("1000"));
     PressKey(Qt::Key_Space);
-    QCOMPARE(form.Results(), QStringList({"128", "0", "0", "-1"}));
+    QCOMPARE(form.Results(), QStringList({"250", "2", "7.8125", "7.8125"}));
+  }
+
+  // The click signal emitted outside any event delivery: only the guard on the form's own
+  // connection stands between the calculation's error and the caller.
+  void errorLeavesNoSlot() {
+    FormUnderTest form;
+    QVERIFY(form.Show());
+    form->EditRampdiv->setText(QStringLiteral("16377"));
+    SeenBox seen;
+    CloseNextBox(seen, &form.Form());
+    emit form->BtnCalc->Click();
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("Gleitkommaüberlauf."));
+    QCOMPARE(form.Results(), QStringList({"0", "0", "0", "0"}));
+  }
+
+  // An event handler's error reaches the same box, and the program carries on.
+  void errorInAnEventHandlerIsShown() {
+    FormUnderTest form;
+    QVERIFY(form.Show());
+    struct Failing : QWidget {
+      using QWidget::QWidget;
+      bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw std::runtime_error("Defekt");
+        return QWidget::event(event);
+      }
+    } failing(&form.Form());
+    SeenBox seen;
+    CloseNextBox(seen, &form.Form());
+    QEvent user(QEvent::User);
+    QApplication::sendEvent(&failing, &user);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("Defekt."));
+    QVERIFY(QTest::qWaitForWindowActive(&form.Form()));
+    QTRY_VERIFY(form->EditAMax->hasFocus());
   }
 
   // Anything thrown, not only a std::exception, is shown and survived, as on Windows.
   void errorThatIsNoStdExceptionShowsUnknownError() {
     FormUnderTest form;
     QVERIFY(form.Show());
-    QObject::connect(form->BtnCalc, &qx917::qt::TBitBtn::Click, &form.Form(), [] { throw 42; });
+    QObject failing;
+    QObject::connect(form->BtnCalc, &qx917::qt::TBitBtn::Click, &failing,
+                     qx917::qt::Guarded([] { throw 42; }));
     SeenBox seen;
     CloseNextBox(seen, &form.Form());
     PressKey(Qt::Key_C, Qt::AltModifier);

@@ -10,6 +10,7 @@
 #include "ui/common/app_rules.h"
 #include "ui/common/floating_point.h"
 #include "ui/qt/error_box.h"
+#include "ui/qt/error_guard.h"
 
 namespace qx917::qt {
 
@@ -26,8 +27,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    // Whatever was thrown: an error never ends the program (ui::ExceptionMessage).
-    ReportError(ui::ExceptionMessage(std::current_exception()));
+    // An event handler's error; a command's never gets here (Guarded).
+    HandleCurrentException();
   }
   return false;
 }
@@ -37,15 +38,19 @@ void TApplication::FollowDesktopFont() {
   if (font() != desktop) setFont(desktop);
 }
 
-void TApplication::ReportError(const std::string& message) {
+void TApplication::HandleException(std::exception_ptr error) noexcept {
   // Whatever raised the error, the box and the next command start from the default environment.
   ui::ResetFloatingPointEnvironment();
-  const QPointer<QWidget> window = activeWindow();
-  const QPointer<QWidget> focus = focusWidget();
-  ShowErrorBox(window, title_, message);
-  // Without a window manager nothing gives the window the focus back when the box goes.
-  if (window) window->activateWindow();
-  if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+  try {
+    const QPointer<QWidget> window = activeWindow();
+    const QPointer<QWidget> focus = focusWidget();
+    ShowErrorBox(window, title_, ui::ExceptionMessage(error));
+    // Without a window manager nothing gives the window the focus back when the box goes.
+    if (window) window->activateWindow();
+    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+  } catch (...) {
+    beep();
+  }
 }
 
 }  // namespace qx917::qt

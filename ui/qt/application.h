@@ -5,14 +5,13 @@
 
 #include <QApplication>
 #include <QString>
-#include <string>
+#include <exception>
 
 namespace qx917::qt {
 
-// An exception out of an event handler does not end the program: notify() catches it, of any
-// type (ui::ExceptionMessage gives its text),
-// shows the standard error box titled Title(), then re-activates the window that was active
-// and gives its focus back to the widget that had it.
+// An error never ends the program: a slot that may throw is connected through Guarded
+// (error_guard.h), an event handler's exception is caught in notify(), and either way
+// HandleException shows it.
 // The application font, which the error box and tool tips use, follows the desktop's font when
 // the desktop's look changes, even after the program has set the application font itself.
 class TApplication : public QApplication {
@@ -26,9 +25,13 @@ class TApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // Shows `error`, of any type (ui::ExceptionMessage gives its text), in the standard error box
+  // titled Title(), then re-activates the window that was active and gives its focus back to
+  // the widget that had it. A box that cannot be shown is answered with a beep.
+  void HandleException(std::exception_ptr error) noexcept;
+
  private:
   void FollowDesktopFont();
-  void ReportError(const std::string& message);
 
   QString title_;
 };

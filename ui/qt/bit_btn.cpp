@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/bit_btn.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <string>
@@ -13,16 +12,6 @@
 namespace qx917::qt {
 
 namespace {
-
-// Carries one click from the button's own handlers to Click().
-class TClickEvent : public QEvent {
- public:
-  static QEvent::Type EventType() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-  }
-  TClickEvent() : QEvent(EventType()) {}
-};
 
 // Alt plus the caption's access key (ui::AccessKeyOf), as Qt grabs it for the caption.
 QKeySequence AltAccessKey(const QString& caption) {
@@ -36,12 +25,7 @@ QKeySequence AltAccessKey(const QString& caption) {
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
-  connect(this, &QAbstractButton::clicked, this, &TBitBtn::DeliverClick);
-}
-
-void TBitBtn::DeliverClick() {
-  TClickEvent click;
-  QCoreApplication::sendEvent(this, &click);
+  connect(this, &QAbstractButton::clicked, this, &TBitBtn::Click);
 }
 
 void TBitBtn::GrabShiftedAccessKey() {
@@ -59,10 +43,6 @@ void TBitBtn::GrabShiftedAccessKey() {
 }
 
 bool TBitBtn::event(QEvent* event) {
-  if (event->type() == TClickEvent::EventType()) {
-    emit Click();
-    return true;
-  }
   switch (event->type()) {
     case QEvent::Shortcut:
       // Qt would move the focus here and click 100 ms later; the command runs at once instead.

@@ -17,9 +17,8 @@ namespace qx917::qt {
 //  - Alt+access key, with or without Shift, anywhere in its window: at once, and the
 //    focus stays where it is (the Shift variant follows the caption the button has when it
 //    is polished or shown).
-// Never a default or cancel button. Click() is delivered as an event of its own, so that an
-// exception out of a handler reaches the application's notify() without unwinding Qt's
-// mouse and key handling.
+// Never a default or cancel button. A handler that may throw is connected to Click() through
+// Guarded (error_guard.h): no exception may leave a slot.
 class TBitBtn : public QPushButton {
   Q_OBJECT
 
@@ -34,7 +33,6 @@ class TBitBtn : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void DeliverClick();
   void GrabShiftedAccessKey();
 
   QKeySequence shiftedAccessKey_;

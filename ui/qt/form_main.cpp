@@ -15,6 +15,7 @@
 #include "ui/common/calc_command.h"
 #include "ui/common/form_layout.h"
 #include "ui/common/layout_scale.h"
+#include "ui/qt/error_guard.h"
 #include "ui/qt/number_format.h"
 
 namespace qx917::qt {
@@ -88,7 +89,7 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
   // Anywhere in the window: a spin field does not take Ctrl+Shift+C, its own Ctrl+C stays.
   new QShortcut(KeySequenceOf(ui::kCopyAllKey), this, this,
-                [this] { CopyResults(ui::CopyCommand::CopyAll, std::nullopt); });
+                Guarded([this] { CopyResults(ui::CopyCommand::CopyAll, std::nullopt); }));
 }
 
 void TFormMain::CreateComponents(int textHeight) {
@@ -159,7 +160,8 @@ void TFormMain::CreateComponents(int textHeight) {
   for (std::size_t i = 1; i < ui::kFormMainTabStops.size(); ++i) {
     setTabOrder(at(ui::kFormMainTabStops[i - 1]), at(ui::kFormMainTabStops[i]));
   }
-  connect(BtnCalc, &TBitBtn::Click, this, &TFormMain::BtnCalcClick);
+  // The command's errors go to the application's error box, not out of the slot.
+  connect(BtnCalc, &TBitBtn::Click, this, Guarded([this] { BtnCalcClick(); }));
 }
 
 std::optional<ui::FormMainComponent> TFormMain::ResultFieldAt(const QPoint& pos) const {
@@ -186,7 +188,7 @@ void TFormMain::contextMenuEvent(QContextMenuEvent* event) {
   for (const ui::CopyMenuItem& item : ui::kResultFieldMenu) {
     QAction* action = menu.addAction(FromUtf8(ui::MenuItemText(item)));
     connect(action, &QAction::triggered, this,
-            [this, command = item.Command, field] { CopyResults(command, field); });
+            Guarded([this, command = item.Command, field] { CopyResults(command, field); }));
   }
   menu.exec(event->globalPos());
 }

@@ -47,9 +47,9 @@ class TFormMain : public QWidget {
   TLabel* LblPMul;
   TLabel* LblPDiv;
 
- public slots:
   // Reads Rampdiv, Pulsdiv and AMax as typed, calculates and shows PMul, PDiv, PIdeal and
-  // PBest. A calculation error propagates before any result field has changed.
+  // PBest. A calculation error propagates before any result field has changed (the button's
+  // connection hands it to the application through Guarded).
   void BtnCalcClick();
 
  protected:
