@@ -3,14 +3,13 @@
 // End-to-end cost of `qx917 --sweep`, and of its two main ingredients, to show which one
 // dominates when the sweep gets slower.
 #include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <string>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <string>
 
 #include "calc/input_ranges.h"
 #include "calc/pmulpdiv.h"
@@ -33,8 +32,10 @@ BENCHMARK(BM_SweepIntoNullSink)->Unit(benchmark::kMillisecond);
 
 void BM_SweepJsonIntoNullSink(benchmark::State& state) {
   qx917::cli::NullSink sink;
+  qx917::cli::TCliOptions json;
+  json.Format = qx917::cli::TOutputFormat::kJson;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(qx917::cli::WriteSweep(sink, qx917::cli::TOutputFormat::kJson));
+    benchmark::DoNotOptimize(qx917::cli::WriteSweep(sink, json));
   }
 }
 BENCHMARK(BM_SweepJsonIntoNullSink)->Unit(benchmark::kMillisecond);

@@ -44,6 +44,10 @@ int FirstUntruncatable(double pideal) {
 
 }  // namespace
 
+double PBestErrorPpm(const TPMulPDivResult& result) noexcept {
+  return (result.PIdeal - result.PBest) / result.PIdeal * 1e6;
+}
+
 TNoPairReason NoPairReasonOf(std::int32_t AMax, const TPMulPDivResult& result) noexcept {
   if (HasPair(result)) return TNoPairReason::kNone;
   if (AMax == 0) return TNoPairReason::kAMaxZero;
@@ -86,7 +90,7 @@ TSearchExplanation ExplainSearch(std::int32_t AMax, std::int32_t Pulsdiv, std::i
   if (e.NoPairReason == TNoPairReason::kNone) {
     // PBest <= PIdeal < 2 PBest, so the difference is exact.
     e.PBestError = e.PIdeal - e.Result.PBest;
-    e.PBestErrorPpm = e.PBestError / e.PIdeal * 1e6;
+    e.PBestErrorPpm = PBestErrorPpm(e.Result);
     return e;
   }
 

@@ -73,6 +73,11 @@ struct TSearchExplanation {
 // NearestPulsdiv {1, ...}, AMaxWithPair {1024, 2047}.
 TSearchExplanation ExplainSearch(std::int32_t AMax, std::int32_t Pulsdiv, std::int32_t Rampdiv);
 
+// PBest's distance below PIdeal in parts per million of PIdeal, (PIdeal - PBest) / PIdeal
+// * 10^6, for a result with a pair: 1e6 / 1001 (999.000999...) for AMax 1001, Pulsdiv 0,
+// Rampdiv 0. The one figure for PBest's error, wherever it is shown or compared.
+double PBestErrorPpm(const TPMulPDivResult& result) noexcept;
+
 // The reason for a result of CalcPMulPDiv(AMax, ...); kNone when it has a pair.
 TNoPairReason NoPairReasonOf(std::int32_t AMax, const TPMulPDivResult& result) noexcept;
 

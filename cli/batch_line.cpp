@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cli/c_name.h"
 #include "cli/decimal.h"
 #include "cli/diagnostics.h"
 #include "cli/int_parse.h"
@@ -21,24 +22,27 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool StartsWithAMax(std::string_view text) {
-  constexpr std::string_view kWord = "amax";
-  if (text.size() < kWord.size()) return false;
-  for (std::size_t i = 0; i < kWord.size(); ++i) {
-    const char c = text[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kWord[i]) return false;
-  }
-  return true;
+// `word` in small letters.
+bool StartsWithWord(std::string_view text, std::string_view word) {
+  return text.size() >= word.size() && LowerCName(text.substr(0, word.size())) == word;
 }
 
-TBatchLine Bad(std::string problem) { return {TBatchLineKind::kBad, {}, std::move(problem)}; }
+TBatchLine Bad(std::string problem) { return {TBatchLineKind::kBad, {}, {}, std::move(problem)}; }
+
+// "2 numbers", "1 number", "a name and 2 numbers".
+std::string Count(std::size_t numbers, bool named) {
+  return (named ? "a name and " : "") + DecimalText(static_cast<std::int64_t>(numbers)) +
+         (numbers == 1 ? " number" : " numbers");
+}
 
 }  // namespace
 
-TBatchLine ReadBatchLine(std::string_view line, bool headerAllowed) {
+TBatchLine ReadBatchLine(std::string_view line, bool headerAllowed, bool named) {
   const std::string_view text = Trim(line.substr(0, line.find('#')));
   if (text.empty()) return {};
-  if (headerAllowed && StartsWithAMax(text)) return {TBatchLineKind::kHeader, {}, {}};
+  if (headerAllowed && StartsWithWord(text, named ? "name" : "amax")) {
+    return {TBatchLineKind::kHeader, {}, {}, {}};
+  }
 
   // Fields: runs of anything but blanks and commas. Between two fields stand blanks or one
   // comma with blanks around it; a comma with nothing before or after it leaves an empty field.
@@ -58,25 +62,37 @@ TBatchLine ReadBatchLine(std::string_view line, bool headerAllowed) {
     }
   }
 
+  const std::string expected =
+      named ? "expected a name and three integers, found " : "expected three integers, found ";
+  std::string name;
+  std::size_t first = 0;  // the first number's field
+  if (named) {
+    if (fields[0].empty()) return Bad(expected + "an empty field");
+    if (!IsCName(fields[0])) {
+      return Bad("expected a name (a letter, then letters, digits or '_') first, found " +
+                 QuoteForMessage(fields[0]));
+    }
+    name = fields[0];
+    first = 1;
+  }
   std::array<std::int32_t, 3> values{};
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i].empty()) return Bad("expected three integers, found an empty field");
+  for (std::size_t i = first; i < fields.size(); ++i) {
+    if (fields[i].empty()) return Bad(expected + "an empty field");
     const ParsedInt32 parsed = ParseInt32(fields[i]);
     if (parsed.status == IntParseStatus::kNotDecimal) {
-      return Bad("expected three integers, found " + QuoteForMessage(fields[i]));
+      return Bad(expected + QuoteForMessage(fields[i]));
     }
     if (parsed.status == IntParseStatus::kOutOfRange) {
       return Bad("field " + DecimalText(static_cast<std::int64_t>(i + 1)) + " is " +
                  std::string(DescribeIntParseStatus(parsed.status)) + ": " +
                  QuoteForMessage(fields[i]));
     }
-    if (i < values.size()) values[i] = parsed.value;
+    if (i - first < values.size()) values[i - first] = parsed.value;
   }
-  if (fields.size() != values.size()) {
-    return Bad("expected three integers, found " +
-               DecimalText(static_cast<std::int64_t>(fields.size())));
+  if (fields.size() - first != values.size()) {
+    return Bad(expected + Count(fields.size() - first, named));
   }
-  return {TBatchLineKind::kInputs, {values[0], values[1], values[2]}, {}};
+  return {TBatchLineKind::kInputs, std::move(name), {values[0], values[1], values[2]}, {}};
 }
 
 }  // namespace qx917::cli

@@ -15,52 +15,63 @@
 #include "cli/diagnostics.h"
 #include "cli/exit_status.h"
 #include "cli/explain_format.h"
+#include "cli/input_checks.h"
 #include "cli/int_parse.h"
 #include "cli/options.h"
 #include "cli/output_format.h"
-#include "cli/strict_checks.h"
 #include "cli/sweep.h"
 
 namespace qx917::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: qx917 [--strict] [--json | --c] [--] AMAX PULSDIV RAMPDIV\n"
+    "Usage: qx917 [--strict] [--json | --c [--c-prefix NAME]] [--]\n"
+    "             AMAX PULSDIV RAMPDIV\n"
     "       qx917 --explain [--json] [--] AMAX PULSDIV RAMPDIV\n"
-    "       qx917 --batch [--strict] [--json]\n"
-    "       qx917 --sweep [--json | --c] [--amax A..B] [--pulsdiv P..Q]\n"
-    "                     [--rampdiv R..S]\n"
+    "       qx917 --batch [--strict] [--keep-going] [--json | --c [--c-prefix NAME]]\n"
+    "       qx917 --sweep [--json | --c [--compact] [--c-prefix NAME]]\n"
+    "                     [--amax A..B] [--pulsdiv P..Q] [--rampdiv R..S]\n"
+    "                     [--pairs-only] [--max-error-ppm N]\n"
     "       qx917 --help | -h | --version\n"
     "\n"
     "Computes the PMul/PDiv pair of the QX917 for the given inputs.\n"
     "\n"
     "  AMAX PULSDIV RAMPDIV  signed 32-bit decimal integers (\"-5\" is a number, not an\n"
     "                        option); prints PMul, PDiv, PIdeal and PBest, one per\n"
-    "                        line.\n"
-    "  --explain             shows how the search reaches its result: n, PIdeal as\n"
-    "                        text and as an exact fraction, the fourteen candidates\n"
-    "                        and why each does or does not qualify, PBest's error in\n"
-    "                        ppm; without a pair, why, and the nearest inputs that\n"
-    "                        give one; for refused inputs, the condition that\n"
-    "                        decided.\n"
+    "                        line. The chip's register fields hold AMax 0..2047,\n"
+    "                        Pulsdiv and Rampdiv 0..13; other inputs are computed as\n"
+    "                        the window does, with a warning on standard error.\n"
+    "  --explain             shows how the search reaches its result: first which\n"
+    "                        inputs lie outside their register fields, then n,\n"
+    "                        PIdeal as text and as an exact fraction, the fourteen\n"
+    "                        candidates and why each does or does not qualify,\n"
+    "                        PBest's error in ppm; without a pair, why, and the\n"
+    "                        nearest inputs that give one; for refused inputs, the\n"
+    "                        condition that decided.\n"
     "  --sweep               prints a CSV table for every AMax 0..2047, Pulsdiv 0..13\n"
     "                        and Rampdiv 0..13, with a header line.\n"
     "  --amax A..B, --pulsdiv P..Q, --rampdiv R..S\n"
     "                        narrow --sweep to these inputs, within the field ranges\n"
     "                        (\"A\" alone is A..A).\n"
+    "  --pairs-only          --sweep lists only the inputs with a pair.\n"
+    "  --max-error-ppm N     --sweep lists only the inputs whose PBest lies within N\n"
+    "                        ppm (such as 100 or 0.5) below PIdeal, the figure that\n"
+    "                        --explain shows.\n"
     "  --batch               reads lines of three integers from standard input and\n"
     "                        prints one CSV line for each, with no header. Spaces,\n"
     "                        tabs or a comma separate the numbers; '#' starts a\n"
-    "                        comment; blank lines and a first line starting with\n"
-    "                        \"amax\" are skipped. Inputs the computation refuses give\n"
+    "                        comment; blank lines, a UTF-8 byte order mark and a\n"
+    "                        first line starting with \"amax\" are skipped. Inputs the\n"
+    "                        computation refuses give\n"
     "                        \"amax,pulsdiv,rampdiv,error,MESSAGE\". A line over 4096\n"
     "                        bytes or with other content stops the run.\n"
-    "  --strict              for builds: an input outside the field ranges (AMax\n"
-    "                        0..2047, Pulsdiv and Rampdiv 0..13) exits 2, an input\n"
-    "                        without a pair exits 4, each with a one-line reason.\n"
-    "                        With --batch every line is still answered; the run ends\n"
-    "                        with 2 if a line was outside the ranges (every refused\n"
-    "                        line is), else with 4 if a line had no pair.\n"
+    "  --keep-going          --batch answers every good line and names the bad ones\n"
+    "                        at the end (the status is still 2).\n"
+    "  --strict              for builds: an input outside the register fields exits\n"
+    "                        5, an input without a pair exits 4, each with a one-line\n"
+    "                        reason. With --batch every line is still answered; the\n"
+    "                        run ends with 5 if a line was outside the fields (every\n"
+    "                        refused line is), else with 4 if a line had no pair.\n"
     "  --format text|json|c  the output format: text (the default: the lines above,\n"
     "                        CSV for --sweep and --batch), json or c.\n"
     "  --json                short for --format json: one JSON object per input, one\n"
@@ -68,13 +79,24 @@ constexpr std::string_view kUsage =
     "                        (true or false), pmul, pdiv, pideal and pbest as numbers\n"
     "                        that read back exactly, and their display texts under\n"
     "                        \"text\"; a refused input has \"error\" with \"kind\" and\n"
-    "                        \"message\".\n"
+    "                        \"message\". An input that gives the chip nothing (no\n"
+    "                        pair, or outside the fields) has a \"reason\".\n"
     "  --c                   short for --format c: C99 for firmware. For one input a\n"
-    "                        header defining QX917_PMUL and QX917_PDIV (an #error\n"
-    "                        when there is no pair); for --sweep a static const array\n"
-    "                        of struct qx917_pmulpdiv_entry where pmul 0\n"
-    "                        (QX917_TABLE_NO_PAIR) marks an input without a pair.\n"
-    "                        Neither uses a name of <qx917/pmulpdiv.h>.\n"
+    "                        header defining QX917_AMAX, _PULSDIV, _RAMPDIV, _PMUL,\n"
+    "                        _PDIV, _PBEST_NUM and _PBEST_LOG2_DEN (PBest =\n"
+    "                        NUM / 2^LOG2_DEN); an #error instead when there is no\n"
+    "                        pair, and an #error with status 5 for inputs outside\n"
+    "                        the register fields. With --batch, lines of a name and\n"
+    "                        three integers give one header with QX917_NAME_PMUL and\n"
+    "                        so on. With --sweep a static const array of struct\n"
+    "                        qx917_pmulpdiv_entry where pmul 0 (QX917_TABLE_NO_PAIR)\n"
+    "                        marks an input without a pair. No name is one of\n"
+    "                        <qx917/pmulpdiv.h>.\n"
+    "  --compact             --sweep --c writes PMul << 8 | PDiv in a uint16_t per\n"
+    "                        input instead, addressed by QX917_PMULPDIV_INDEX.\n"
+    "  --c-prefix NAME       starts the C names with NAME instead of QX917 (guard,\n"
+    "                        macros, and in small letters the table's C names), so\n"
+    "                        that headers for two axes can be included together.\n"
     "  --                    ends the options: every argument after it is read as an\n"
     "                        integer, even one that looks like an option.\n"
     "  --help, -h            shows this text.\n"
@@ -84,8 +106,8 @@ constexpr std::string_view kUsage =
     "No pair shows as PMul 128, PDiv 0, PBest -1 (\"pair\":false in JSON).\n"
     "\n"
     "Exit status: 0 done; 1 the computation refused the inputs; 2 bad arguments or\n"
-    "input line, or with --strict an input outside the field ranges; 3 standard input\n"
-    "or output failed; 4 with --strict, no pair.\n";
+    "input line; 3 standard input or output failed; 4 with --strict, no pair; 5 an\n"
+    "input outside its register field, with --strict or --c.\n";
 
 constexpr std::array<std::string_view, 3> kArgumentNames = {"AMAX", "PULSDIV", "RAMPDIV"};
 
@@ -119,45 +141,72 @@ std::optional<TInputs> ReadOperands(std::span<const std::string_view> operands, 
 int RunSingle(const TCliOptions& options, ByteSink& out, ByteSink& err) {
   const std::optional<TInputs> inputs = ReadOperands(options.Operands, err);
   if (!inputs) return kExitBadInput;
-  if (options.Strict) {
-    const std::string problem = FieldRangeProblem(*inputs);
-    if (!problem.empty()) return Complain(err, problem);
+  const std::string outside = FieldRangeProblem(*inputs);
+
+  if (options.Format == TOutputFormat::kC) {
+    // Like <qx917/pmulpdiv.h>, C output computes nothing outside the register fields.
+    CHeaderWriter header(options.CPrefix);
+    TCSetting setting{"", *inputs, {}};
+    if (outside.empty()) {
+      setting.Result = CalcPMulPDiv(inputs->AMax, inputs->Pulsdiv, inputs->Rampdiv);
+    }
+    header.Add(setting);
+    const int status = WriteOrComplain(out, err, header.Text());
+    if (status != kExitOk) return status;
+    if (!outside.empty()) {
+      err.Write(DiagnosticLine(outside));
+      return kExitOutsideField;
+    }
+    if (!options.Strict) return kExitOk;
+    const std::string noPair = NoPairProblem(inputs->AMax, setting.Result);
+    if (noPair.empty()) return kExitOk;
+    err.Write(DiagnosticLine(noPair));
+    return kExitNoPair;
+  }
+
+  const bool json = options.Format == TOutputFormat::kJson;
+  if (!outside.empty()) {
+    if (options.Strict && !json) {
+      err.Write(DiagnosticLine(outside));
+      return kExitOutsideField;
+    }
+    if (!options.Strict && !json) {
+      err.Write(DiagnosticLine("warning: outside the register fields: " + outside +
+                               "; computed all the same, but the chip cannot take these inputs"));
+    }
   }
 
   TPMulPDivResult result{};
   try {
     result = CalcPMulPDiv(inputs->AMax, inputs->Pulsdiv, inputs->Rampdiv);
   } catch (const EMathError& error) {
-    if (options.Format == TOutputFormat::kJson) {
-      std::string json;
-      AppendJsonError(json, *inputs, error);
-      const int status = WriteOrComplain(out, err, json);
+    if (json) {
+      std::string text;
+      AppendJsonError(text, *inputs, error, outside);
+      const int status = WriteOrComplain(out, err, text);
       if (status != kExitOk) return status;
+      // --json --strict says why the object is no setting, as for any input outside.
+      if (options.Strict) {
+        err.Write(DiagnosticLine(outside));
+        return kExitOutsideField;
+      }
     }
     err.Write(FormatMathError(error.what()));
     return kExitMathError;
   }
 
   std::string text;
-  switch (options.Format) {
-    case TOutputFormat::kText:
-      text = FormatReport(result);
-      break;
-    case TOutputFormat::kJson: {
-      RealTextCache reals;
-      AppendJsonResult(text, *inputs, result, reals);
-      break;
-    }
-    case TOutputFormat::kC:
-      text = FormatCHeader(*inputs, result);
-      break;
+  const std::string reason = UnusableReason(*inputs, result);
+  if (json) {
+    RealTextCache reals;
+    AppendJsonResult(text, *inputs, result, reals, reason);
+  } else {
+    text = FormatReport(result);
   }
   const int status = WriteOrComplain(out, err, text);
-  if (status != kExitOk || !options.Strict) return status;
-  const std::string problem = NoPairProblem(inputs->AMax, result);
-  if (problem.empty()) return kExitOk;
-  Complain(err, problem);
-  return kExitNoPair;
+  if (status != kExitOk || !options.Strict || reason.empty()) return status;
+  err.Write(DiagnosticLine(reason));
+  return outside.empty() ? kExitNoPair : kExitOutsideField;
 }
 
 int RunExplain(const TCliOptions& options, ByteSink& out, ByteSink& err) {
@@ -203,9 +252,9 @@ int RunCli(std::span<const std::string_view> args, ByteSource& in, ByteSink& out
     case TCliMode::kExplain:
       return RunExplain(options, out, err);
     case TCliMode::kBatch:
-      return RunBatch(in, out, err, options.Format, options.Strict);
+      return RunBatch(in, out, err, options);
     case TCliMode::kSweep:
-      if (WriteSweep(out, options.Format, options.Ranges)) return kExitOk;
+      if (WriteSweep(out, options)) return kExitOk;
       err.Write(DiagnosticLine("cannot write standard output"));
       return kExitIoError;
   }

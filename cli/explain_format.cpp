@@ -15,6 +15,7 @@
 #include "calc/number_text.h"
 #include "cli/decimal.h"
 #include "cli/enum_names.h"
+#include "cli/input_checks.h"
 #include "cli/json_writer.h"
 #include "cli/output_format.h"
 #include "cli/real_text_cache.h"
@@ -288,6 +289,15 @@ std::string DescribeFailure(const TSearchExplanation& e) {
 
 std::string FormatExplanation(const TSearchExplanation& e) {
   std::string out;
+  const std::string outside = FieldRangeProblem({e.AMax, e.Pulsdiv, e.Rampdiv});
+  if (!outside.empty()) {
+    AppendWrapped(out,
+                  "Outside the register fields: " + outside +
+                      ". The chip cannot take these inputs; what follows is the search as the "
+                      "window does it.",
+                  0);
+    out += '\n';
+  }
   out +=
       "AMax " + Int(e.AMax) + ", Pulsdiv " + Int(e.Pulsdiv) + ", Rampdiv " + Int(e.Rampdiv) + "\n";
   out += "n = Rampdiv - Pulsdiv = " + Int(e.N) + "\n";
@@ -361,6 +371,9 @@ std::string FormatExplanationJson(const TSearchExplanation& e) {
     AppendJsonInputMembers(text, {e.AMax, e.Pulsdiv, e.Rampdiv});
   });
   json.Key("n").Integer(e.N);
+  json.Key("outside_fields");
+  const std::string outside = FieldRangeProblem({e.AMax, e.Pulsdiv, e.Rampdiv});
+  outside.empty() ? json.Null() : json.String(outside);
   if (e.Failure != TSearchFailure::kNone) {
     json.Key("error").BeginObject();
     WriteJsonErrorMembers(json, e.ErrorKind, e.ErrorMessage);

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 
+#include "cli/c_name.h"
 #include "cli/decimal.h"
 #include "cli/diagnostics.h"
 #include "cli/int_parse.h"
@@ -16,40 +19,65 @@ namespace {
 bool LooksLikeOption(std::string_view arg) {
   if (arg.size() < 2 || arg[0] != '-') return false;
   if (arg[1] == '-') return arg.size() > 2;
-  return (arg[1] >= 'a' && arg[1] <= 'z') || (arg[1] >= 'A' && arg[1] <= 'Z');
+  return IsAsciiLetter(arg[1]);
 }
 
-enum class OptionKind { kMode, kFormat, kFormatValue, kStrict, kRange };
+enum class OptionKind { kMode, kFormat, kFormatValue, kFlag, kRange, kCPrefix, kMaxErrorPpm };
 
 struct OptionSpec {
   std::string_view name;
   OptionKind kind;
   TCliMode mode = TCliMode::kSingle;            // kMode
   TOutputFormat format = TOutputFormat::kText;  // kFormat
+  bool TCliOptions::*flag = nullptr;            // kFlag
   TInputRange TSweepRanges::*range = nullptr;   // kRange
   TInputRange fieldRange{};                     // kRange
+
+  bool TakesValue() const {
+    return kind == OptionKind::kFormatValue || kind == OptionKind::kRange ||
+           kind == OptionKind::kCPrefix || kind == OptionKind::kMaxErrorPpm;
+  }
 };
 
+constexpr OptionSpec Mode(std::string_view name, TCliMode mode) {
+  return {name, OptionKind::kMode, mode};
+}
+constexpr OptionSpec Format(std::string_view name, TOutputFormat format) {
+  return {name, OptionKind::kFormat, TCliMode::kSingle, format};
+}
+constexpr OptionSpec Flag(std::string_view name, bool TCliOptions::*flag) {
+  return {name, OptionKind::kFlag, TCliMode::kSingle, TOutputFormat::kText, flag};
+}
+constexpr OptionSpec Range(std::string_view name, TInputRange TSweepRanges::*range,
+                           TInputRange fieldRange) {
+  return {name,  OptionKind::kRange, TCliMode::kSingle, TOutputFormat::kText, nullptr,
+          range, fieldRange};
+}
+
 constexpr OptionSpec kOptions[] = {
-    {"--explain", OptionKind::kMode, TCliMode::kExplain},
-    {"--batch", OptionKind::kMode, TCliMode::kBatch},
-    {"--sweep", OptionKind::kMode, TCliMode::kSweep},
-    {"--help", OptionKind::kMode, TCliMode::kHelp},
-    {"-h", OptionKind::kMode, TCliMode::kHelp},
-    {"--version", OptionKind::kMode, TCliMode::kVersion},
-    {"--json", OptionKind::kFormat, TCliMode::kSingle, TOutputFormat::kJson},
-    {"--c", OptionKind::kFormat, TCliMode::kSingle, TOutputFormat::kC},
+    Mode("--explain", TCliMode::kExplain),
+    Mode("--batch", TCliMode::kBatch),
+    Mode("--sweep", TCliMode::kSweep),
+    Mode("--help", TCliMode::kHelp),
+    Mode("-h", TCliMode::kHelp),
+    Mode("--version", TCliMode::kVersion),
+    Format("--json", TOutputFormat::kJson),
+    Format("--c", TOutputFormat::kC),
     {"--format", OptionKind::kFormatValue},
-    {"--strict", OptionKind::kStrict},
-    {"--amax", OptionKind::kRange, TCliMode::kSingle, TOutputFormat::kText, &TSweepRanges::AMax,
-     kAMaxRange},
-    {"--pulsdiv", OptionKind::kRange, TCliMode::kSingle, TOutputFormat::kText,
-     &TSweepRanges::Pulsdiv, kPulsdivRange},
-    {"--rampdiv", OptionKind::kRange, TCliMode::kSingle, TOutputFormat::kText,
-     &TSweepRanges::Rampdiv, kRampdivRange},
+    Flag("--strict", &TCliOptions::Strict),
+    Flag("--keep-going", &TCliOptions::KeepGoing),
+    Flag("--compact", &TCliOptions::CompactTable),
+    Flag("--pairs-only", &TCliOptions::PairsOnly),
+    {"--c-prefix", OptionKind::kCPrefix},
+    {"--max-error-ppm", OptionKind::kMaxErrorPpm},
+    Range("--amax", &TSweepRanges::AMax, kAMaxRange),
+    Range("--pulsdiv", &TSweepRanges::Pulsdiv, kPulsdivRange),
+    Range("--rampdiv", &TSweepRanges::Rampdiv, kRampdivRange),
 };
 
 constexpr std::string_view kFormatValues = "text, json or c";
+constexpr std::string_view kCNameValue = "a C name such as X_AXIS";
+constexpr std::string_view kPpmValue = "a number of ppm such as 100 or 0.5";
 
 std::optional<TOutputFormat> FormatNamed(std::string_view value) {
   if (value == "text") return TOutputFormat::kText;
@@ -87,14 +115,38 @@ std::optional<TInputRange> ReadRange(std::string_view text, TInputRange field) {
   return TInputRange{first.value, last.value};
 }
 
-// The command line as read so far, with the option that set each setting, for the messages
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits with an optional fraction ("100", "0.5"), read independently of the locale.
+std::optional<double> ReadPpm(std::string_view text) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto allDigits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), IsDigit);
+  };
+  if (!allDigits(whole) || (point != std::string_view::npos && !allDigits(fraction))) {
+    return std::nullopt;
+  }
+  double value = 0.0;
+  const auto read =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The command line as read so far, with the options that set each setting, for the messages
 // about combinations.
 struct TGivenOptions {
   TCliOptions options;
   std::string_view modeSetBy;
   std::string_view formatSetBy;
-  std::string_view strictSetBy;
-  std::vector<std::string_view> rangesGiven;  // in the order given
+  std::vector<std::string_view> others;  // every other option, in the order given
+
+  bool Has(std::string_view name) const {
+    return std::find(others.begin(), others.end(), name) != others.end();
+  }
 };
 
 // Reads the option args[k], and its value where it takes one (moving k past it), into `given`.
@@ -111,61 +163,72 @@ void ReadOption(std::span<const std::string_view> args, std::size_t& k, TGivenOp
   if (spec == nullptr) Fail(SeeHelp("unknown option " + QuoteForMessage(arg)));
 
   std::string_view value;
-  if (spec->kind == OptionKind::kFormatValue || spec->kind == OptionKind::kRange) {
+  if (spec->TakesValue()) {
     if (equals != std::string_view::npos) {
       value = arg.substr(equals + 1);
     } else if (k + 1 < args.size()) {
       value = args[++k];
     } else {
-      Fail(std::string(name) + " needs a value: " +
-           (spec->kind == OptionKind::kRange ? "a range A..B within " + RangeText(spec->fieldRange)
-                                             : std::string(kFormatValues)));
+      std::string wanted(spec->kind == OptionKind::kFormatValue ? kFormatValues
+                         : spec->kind == OptionKind::kCPrefix   ? kCNameValue
+                                                                : kPpmValue);
+      if (spec->kind == OptionKind::kRange) {
+        wanted = "a range A..B within " + RangeText(spec->fieldRange);
+      }
+      Fail(std::string(name) + " needs a value: " + wanted);
     }
   } else if (equals != std::string_view::npos) {
     Fail(std::string(name) + " takes no value");
   }
+  const auto expected = [&](std::string_view what) {
+    Fail(std::string(name) + ": expected " + std::string(what) + ", found " +
+         QuoteForMessage(value));
+  };
 
   TCliOptions& options = given.options;
+  if (spec->kind == OptionKind::kMode) {
+    if (!given.modeSetBy.empty()) Fail(Conflict(given.modeSetBy, name));
+    given.modeSetBy = name;
+    options.Mode = spec->mode;
+    return;
+  }
+  if (spec->kind == OptionKind::kFormat || spec->kind == OptionKind::kFormatValue) {
+    if (!given.formatSetBy.empty()) Fail(Conflict(given.formatSetBy, name) + ": one output format");
+    given.formatSetBy = name;
+    if (spec->kind == OptionKind::kFormat) {
+      options.Format = spec->format;
+    } else if (const auto format = FormatNamed(value)) {
+      options.Format = *format;
+    } else {
+      expected(kFormatValues);
+    }
+    return;
+  }
+  if (given.Has(name)) Fail(Conflict(name, name));
+  given.others.push_back(name);
   switch (spec->kind) {
-    case OptionKind::kMode:
-      if (!given.modeSetBy.empty()) Fail(Conflict(given.modeSetBy, name));
-      given.modeSetBy = name;
-      options.Mode = spec->mode;
+    case OptionKind::kFlag:
+      options.*(spec->flag) = true;
       break;
-    case OptionKind::kFormat:
-    case OptionKind::kFormatValue: {
-      if (!given.formatSetBy.empty()) {
-        Fail(Conflict(given.formatSetBy, name) + ": one output format");
-      }
-      given.formatSetBy = name;
-      if (spec->kind == OptionKind::kFormat) {
-        options.Format = spec->format;
-      } else if (const auto format = FormatNamed(value)) {
-        options.Format = *format;
+    case OptionKind::kRange:
+      if (const auto range = ReadRange(value, spec->fieldRange)) {
+        options.Ranges.*(spec->range) = *range;
       } else {
-        Fail(std::string(name) + ": expected " + std::string(kFormatValues) + ", found " +
-             QuoteForMessage(value));
+        expected("A..B with A <= B within " + RangeText(spec->fieldRange));
       }
       break;
-    }
-    case OptionKind::kStrict:
-      if (!given.strictSetBy.empty()) Fail(Conflict(given.strictSetBy, name));
-      given.strictSetBy = name;
-      options.Strict = true;
+    case OptionKind::kCPrefix:
+      if (!IsCName(value)) expected("a C name (a letter, then letters, digits or '_')");
+      options.CPrefix = value;
       break;
-    case OptionKind::kRange: {
-      for (const std::string_view earlier : given.rangesGiven) {
-        if (earlier == name) Fail(Conflict(earlier, name));
-      }
-      given.rangesGiven.push_back(name);
-      const auto range = ReadRange(value, spec->fieldRange);
-      if (!range) {
-        Fail(std::string(name) + ": expected A..B with A <= B within " +
-             RangeText(spec->fieldRange) + ", found " + QuoteForMessage(value));
-      }
-      options.Ranges.*(spec->range) = *range;
+    case OptionKind::kMaxErrorPpm:
+      options.MaxErrorPpm = ReadPpm(value);
+      if (!options.MaxErrorPpm) expected(kPpmValue);
       break;
-    }
+    case OptionKind::kMode:
+    case OptionKind::kFormat:
+    case OptionKind::kFormatValue:
+      break;  // handled above
   }
 }
 
@@ -197,16 +260,25 @@ void CheckCombination(const TGivenOptions& given, std::size_t argCount) {
   const bool explain = options.Mode == TCliMode::kExplain;
   const bool batch = options.Mode == TCliMode::kBatch;
   const bool sweep = options.Mode == TCliMode::kSweep;
-  if (options.Format == TOutputFormat::kC && (explain || batch)) {
-    Fail(SeeHelp(Conflict(given.formatSetBy == "--format" ? "--format c" : given.formatSetBy,
-                          given.modeSetBy) +
-                 ": C is written for one input or --sweep"));
+  const bool c = options.Format == TOutputFormat::kC;
+  const std::string formatName(given.formatSetBy == "--format" ? "--format c" : given.formatSetBy);
+  if (c && explain) {
+    Fail(SeeHelp(Conflict(formatName, given.modeSetBy) +
+                 ": C is written for one input, --batch or --sweep"));
   }
-  if (options.Strict && (explain || sweep)) {
-    Fail(SeeHelp(Conflict(given.strictSetBy, given.modeSetBy)));
-  }
-  if (!given.rangesGiven.empty() && !sweep) {
-    Fail(SeeHelp(std::string(given.rangesGiven.front()) + " needs --sweep"));
+  // Each option that only some modes take, in the order given.
+  for (const std::string_view name : given.others) {
+    if (name == "--strict" && (explain || sweep)) Fail(SeeHelp(Conflict(name, given.modeSetBy)));
+    if (name == "--keep-going" && !batch) Fail(SeeHelp("--keep-going needs --batch"));
+    if (name == "--c-prefix" && !c) Fail(SeeHelp("--c-prefix needs --c"));
+    if (name == "--compact" && !(sweep && c)) Fail(SeeHelp("--compact needs --sweep --c"));
+    const bool sweepOnly = name == "--amax" || name == "--pulsdiv" || name == "--rampdiv" ||
+                           name == "--pairs-only" || name == "--max-error-ppm";
+    if (sweepOnly && !sweep) Fail(SeeHelp(std::string(name) + " needs --sweep"));
+    if ((name == "--pairs-only" || name == "--max-error-ppm") && c) {
+      Fail(SeeHelp(Conflict(name, formatName) +
+                   ": the C tables hold every input of the ranges, addressed by index"));
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "cli/decimal.h"
 #include "cli/diagnostics.h"
 #include "cli/enum_names.h"
+#include "cli/json_text.h"
 
 namespace qx917::cli {
 namespace {
@@ -101,20 +102,27 @@ void WriteJsonErrorMembers(JsonWriter& json, TMathErrorKind kind, std::string_vi
 }
 
 void AppendJsonResult(std::string& out, const TInputs& inputs, const TPMulPDivResult& result,
-                      RealTextCache& reals) {
+                      RealTextCache& reals, std::string_view reason) {
   out += '{';
   AppendJsonInputMembers(out, inputs);
   out += ',';
   AppendJsonResultMembers(out, result, reals);
+  if (!reason.empty()) {
+    out += ",\"reason\":";
+    AppendJsonString(out, reason);
+  }
   out += "}\n";
 }
 
-void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error) {
+void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error,
+                     std::string_view reason) {
   JsonWriter json(out);
   json.BeginObject().Members([&](std::string& text) { AppendJsonInputMembers(text, inputs); });
   json.Key("error").BeginObject();
   WriteJsonErrorMembers(json, error.Kind(), error.what());
-  json.EndObject().EndObject();
+  json.EndObject();
+  if (!reason.empty()) json.Key("reason").String(reason);
+  json.EndObject();
   out += '\n';
 }
 
@@ -122,7 +130,7 @@ std::string_view MathErrorKindName(TMathErrorKind kind) noexcept {
   return NameIn(kMathErrorKindNames, kind);
 }
 
-std::string NoPairText(TNoPairReason reason, double pideal) {
+std::string NoPairText(TNoPairReason reason, std::string_view pidealText) {
   switch (reason) {
     case TNoPairReason::kNone:
       return "";
@@ -132,13 +140,17 @@ std::string NoPairText(TNoPairReason reason, double pideal) {
       return "AMax is negative";
     case TNoPairReason::kBelowRange:
       // The smallest PIdeal with a pair is 1 / 2^k.
-      return "PIdeal " + RealToText(pideal, U'.') + " is below 1/" +
+      return "PIdeal " + std::string(pidealText) + " is below 1/" +
              DecimalText(static_cast<std::int64_t>(1 / kPairPIdealMin));
     case TNoPairReason::kAboveRange:
-      return "PIdeal " + RealToText(pideal, U'.') + " is " + RealToText(kPairPIdealLimit, U'.') +
+      return "PIdeal " + std::string(pidealText) + " is " + RealToText(kPairPIdealLimit, U'.') +
              " or more";
   }
   return "";
+}
+
+std::string NoPairText(TNoPairReason reason, double pideal) {
+  return NoPairText(reason, RealToText(pideal, U'.'));
 }
 
 std::string FormatReport(const TPMulPDivResult& result) {

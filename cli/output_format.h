@@ -29,13 +29,16 @@ void AppendCsvError(std::string& out, const TInputs& inputs, std::string_view me
 // Appends one JSON object and "\n":
 // {"amax":1000,"pulsdiv":0,"rampdiv":0,"pair":true,"pmul":250,"pdiv":2,"pideal":7.8125,
 //  "pbest":7.8125,"text":{"pmul":"250","pdiv":"2","pideal":"7.8125","pbest":"7.8125"}}
-// (on one line). Numbers read back as the same doubles; "text" holds the display texts.
+// (on one line). Numbers read back as the same doubles; "text" holds the display texts. A
+// non-empty `reason` (UnusableReason of input_checks.h) ends the object as "reason":"...".
 void AppendJsonResult(std::string& out, const TInputs& inputs, const TPMulPDivResult& result,
-                      RealTextCache& reals);
+                      RealTextCache& reals, std::string_view reason = {});
 
 // Appends {"amax":1,"pulsdiv":0,"rampdiv":16377,"error":{"kind":"overflow",
-// "message":"Gleitkommaüberlauf."}} and "\n"; the message is the error's display text.
-void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error);
+// "message":"Gleitkommaüberlauf."},"reason":"Rampdiv 16377 is outside 0..13"} and "\n"; the
+// message is the error's display text; no "reason" when `reason` is empty.
+void AppendJsonError(std::string& out, const TInputs& inputs, const EMathError& error,
+                     std::string_view reason = {});
 
 // The members of those objects, for objects that hold more: "amax":1000,"pulsdiv":0,"rampdiv":0
 // and "pair":true,...,"text":{...}, as text (the sweep's hot path), to be placed with
@@ -49,6 +52,8 @@ std::string_view MathErrorKindName(TMathErrorKind kind) noexcept;
 
 // Why there is no pair, in a few words: "AMax is 0", "AMax is negative",
 // "PIdeal 0.00195121765136719 is below 1/512", "PIdeal 131008 is 32 or more"; "" for kNone.
+// `pidealText` is PIdeal's display text.
+std::string NoPairText(TNoPairReason reason, std::string_view pidealText);
 std::string NoPairText(TNoPairReason reason, double pideal);
 
 // The single-run report, ResultReport with '.' and "\n":

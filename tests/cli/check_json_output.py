@@ -22,6 +22,7 @@ COMMAND = []
 
 RESULT_KEYS = ["amax", "pulsdiv", "rampdiv", "pair", "pmul", "pdiv", "pideal", "pbest", "text"]
 TEXT_KEYS = ["pmul", "pdiv", "pideal", "pbest"]
+FIELDS = [("AMax", 0, 2047), ("Pulsdiv", 0, 13), ("Rampdiv", 0, 13)]
 
 
 def run(*args, stdin=""):
@@ -51,19 +52,44 @@ def expected_pair(pideal):
     return None
 
 
+def outside_fields(*inputs):
+    """The inputs outside their register fields as the program names them, or None."""
+    outside = [f"{name} {value} is outside {low}..{high}"
+               for (name, low, high), value in zip(FIELDS, inputs) if not low <= value <= high]
+    return ", ".join(outside) or None
+
+
+def expected_reason(amax, pulsdiv, rampdiv, pideal, pideal_text, pair):
+    """Why the input gives the chip nothing: its fields first, then no pair; None for a pair."""
+    outside = outside_fields(amax, pulsdiv, rampdiv)
+    if outside or pair is not None:
+        return outside
+    if amax == 0:
+        return "no pair: AMax is 0"
+    if amax < 0:
+        return "no pair: AMax is negative"
+    if pideal < 1 / 512:
+        return f"no pair: PIdeal {pideal_text} is below 1/512"
+    return f"no pair: PIdeal {pideal_text} is 32 or more"
+
+
 class JsonTestCase(unittest.TestCase):
     def assertSameDouble(self, got, expected, what):
         self.assertIsInstance(got, (int, float), what)
         self.assertEqual(bits(float(got)), bits(expected), f"{what}: {got!r} vs {expected!r}")
 
-    def assertResult(self, obj, amax, pulsdiv, rampdiv, csv_line=None):
-        """One result object against the exact values; its texts against the CSV line."""
+    def assertResult(self, obj, amax, pulsdiv, rampdiv, csv_line=None, with_reason=True):
+        """One result object against the exact values; its texts against the CSV line. Without
+        `with_reason` (--explain's members) the object has no "reason"."""
         where = f"{amax} {pulsdiv} {rampdiv}"
-        self.assertEqual(list(obj.keys()), RESULT_KEYS, where)
-        self.assertEqual((obj["amax"], obj["pulsdiv"], obj["rampdiv"]), (amax, pulsdiv, rampdiv))
         pideal = exact_pideal(amax, pulsdiv, rampdiv)
-        self.assertSameDouble(obj["pideal"], pideal, where + " pideal")
         pair = expected_pair(pideal)
+        reason = (expected_reason(amax, pulsdiv, rampdiv, pideal, obj["text"]["pideal"], pair)
+                  if with_reason else None)
+        self.assertEqual(list(obj.keys()), RESULT_KEYS + (["reason"] if reason else []), where)
+        self.assertEqual(obj.get("reason"), reason, where)
+        self.assertEqual((obj["amax"], obj["pulsdiv"], obj["rampdiv"]), (amax, pulsdiv, rampdiv))
+        self.assertSameDouble(obj["pideal"], pideal, where + " pideal")
         self.assertIs(obj["pair"], pair is not None, where)
         if pair is None:
             self.assertEqual((obj["pmul"], obj["pdiv"]), (128, 0), where)
@@ -114,8 +140,20 @@ class Single(JsonTestCase):
             self.assertEqual(status, 1, args)
             self.assertEqual(json.loads(out), {"amax": args[0], "pulsdiv": args[1],
                                                "rampdiv": args[2],
-                                               "error": {"kind": kind, "message": message}})
+                                               "error": {"kind": kind, "message": message},
+                                               "reason": outside_fields(*args)})
             self.assertIn(message, err)
+
+    def test_strict_still_writes_the_object_with_its_reason(self):
+        # (inputs, status): 4 without a pair, 5 outside the register fields, refused or not.
+        for inputs, status in [((1023, 0, 12), 4), ((0, 0, 0), 4), ((1000, -1, 0), 5),
+                               ((5000, 0, -3), 5), ((1, 0, 16377), 5)]:
+            got, out, err = run("--json", "--strict", *inputs)
+            self.assertEqual(got, status, inputs)
+            obj = json.loads(out)
+            self.assertEqual(err, f"qx917: {obj['reason']}\n", inputs)
+            if "error" not in obj:
+                self.assertResult(obj, *inputs)
 
 
 class Lines(JsonTestCase):
@@ -142,7 +180,11 @@ class Lines(JsonTestCase):
                     text = obj.get("text", {})
                     expected_csv = (f"{amax},{pulsdiv},{rampdiv},{pmul},{pdiv},"
                                     f"{text.get('pideal')},{text.get('pbest')}")
-                    if (list(obj) != RESULT_KEYS or list(text) != TEXT_KEYS
+                    reason = expected_reason(amax, pulsdiv, rampdiv, pideal,
+                                             text.get("pideal"), pair)
+                    keys = RESULT_KEYS + (["reason"] if reason else [])
+                    if (list(obj) != keys or obj.get("reason") != reason
+                            or list(text) != TEXT_KEYS
                             or (obj["amax"], obj["pulsdiv"], obj["rampdiv"]) !=
                             (amax, pulsdiv, rampdiv)
                             or obj["pair"] is not (pair is not None)
@@ -163,6 +205,7 @@ class Lines(JsonTestCase):
         self.assertResult(json.loads(lines[0]), 1000, 0, 0)
         self.assertEqual(json.loads(lines[1])["error"],
                          {"kind": "overflow", "message": "Gleitkommaüberlauf."})
+        self.assertEqual(json.loads(lines[1])["reason"], "Rampdiv 16377 is outside 0..13")
         self.assertResult(json.loads(lines[2]), -1, 0, 2000)
 
 
@@ -189,9 +232,15 @@ class Explain(JsonTestCase):
                 self.assertEqual((obj["pmul"], obj["pdiv"]), (c["m"], c["i"]))
         self.assertEqual(pairs, 1 if obj["pair"] else 0)
 
+    def test_says_which_inputs_lie_outside_their_fields(self):
+        for args, status in [((1000, -1, 0), 0), ((5000, 0, 0), 0), ((-5, 16377, 14), 1),
+                             ((1001, 0, 0), 0), ((0, 13, 13), 0)]:
+            self.assertEqual(self.explain(*args, status=status)["outside_fields"],
+                             outside_fields(*args), args)
+
     def test_pair_with_its_error(self):
         obj = self.explain(1001, 0, 0)
-        self.assertResult({k: obj[k] for k in RESULT_KEYS}, 1001, 0, 0)
+        self.assertResult({k: obj[k] for k in RESULT_KEYS}, 1001, 0, 0, with_reason=False)
         self.assertEqual(obj["n"], 0)
         self.assertEqual(obj["pideal_fraction"],
                          {"amax": 1001, "exponent": -7, "exact": True, "text": "1001 / 2^7"})
@@ -206,7 +255,7 @@ class Explain(JsonTestCase):
                              ((2047, 13, 0), "32_or_more"), ((-5, 0, 0), "negative"),
                              ((5000, 0, 0), "32_or_more")]:
             obj = self.explain(*args)
-            self.assertResult({k: obj[k] for k in RESULT_KEYS}, *args)
+            self.assertResult({k: obj[k] for k in RESULT_KEYS}, *args, with_reason=False)
             self.check_candidates(obj)
             self.assertIsNone(obj["pbest_error"])
             self.assertEqual(obj["no_pair"]["reason"], reason, args)
@@ -228,6 +277,7 @@ class Explain(JsonTestCase):
     def test_refused_input_names_the_condition(self):
         obj = self.explain(1, 0, 16377, status=1)
         self.assertEqual(obj, {"amax": 1, "pulsdiv": 0, "rampdiv": 16377, "n": 16377,
+                               "outside_fields": "Rampdiv 16377 is outside 0..13",
                                "error": {"kind": "overflow", "message": "Gleitkommaüberlauf.",
                                          "condition": "scale_overflow",
                                          "explanation": "n = 16377: 2^n · 128 overflows"}})

@@ -48,12 +48,15 @@ TEST(DispatchTest, SingleRunsPrintTheReport) {
   }
 }
 
-// A leading '-' is a sign, wherever the number stands.
+// A leading '-' is a sign, wherever the number stands; such an input is computed as the
+// window does, with one warning that the chip cannot take it.
 TEST(DispatchTest, NegativeNumbersAreValues) {
   const CliResult r = Cli({"-5", "1", "2"});
   EXPECT_EQ(r.status, kExitOk);
   EXPECT_NE(r.out.find("PIdeal: -0.01953125\n"), std::string::npos) << r.out;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err,
+            "qx917: warning: outside the register fields: AMax -5 is outside 0..2047; computed all "
+            "the same, but the chip cannot take these inputs\n");
 }
 
 TEST(DispatchTest, ArithmeticErrorsGoToStderrWithFullStop) {
@@ -69,7 +72,10 @@ TEST(DispatchTest, ArithmeticErrorsGoToStderrWithFullStop) {
     const CliResult r = Cli(c.args);
     EXPECT_EQ(r.status, kExitMathError) << c.err;
     EXPECT_EQ(r.out, "") << c.err;
-    EXPECT_EQ(r.err, c.err);
+    // Only inputs outside the fields are refused, and the warning says which comes first.
+    EXPECT_TRUE(r.err.starts_with("qx917: warning: outside the register fields: Rampdiv "))
+        << r.err;
+    EXPECT_TRUE(r.err.ends_with("the chip cannot take these inputs\n" + c.err)) << r.err;
   }
 }
 
@@ -105,7 +111,8 @@ TEST(DispatchTest, UsageNamesEveryOption) {
   }
   for (const std::string option :
        {"--", "--sweep", "--batch", "--help", "-h", "--version", "--explain", "--json", "--format",
-        "--c", "--strict", "--amax", "--pulsdiv", "--rampdiv"}) {
+        "--c", "--strict", "--amax", "--pulsdiv", "--rampdiv", "--keep-going", "--c-prefix",
+        "--compact", "--pairs-only", "--max-error-ppm"}) {
     EXPECT_NE(std::find(words.begin(), words.end(), option), words.end()) << option;
   }
 }
@@ -119,13 +126,32 @@ TEST(DispatchTest, JsonForOneInput) {
             "\"pideal\":\"7.8125\",\"pbest\":\"7.8125\"}}\n");
   EXPECT_EQ(ok.err, "");
 
-  // A refused input: the object on stdout, the message on stderr, status 1 as without --json.
+  // A refused input: the object on stdout with the reason, the message on stderr, status 1
+  // as without --json.
   const CliResult refused = Cli({"1", "0", "16377", "--format", "json"});
   EXPECT_EQ(refused.status, kExitMathError);
-  EXPECT_EQ(refused.out,
-            "{\"amax\":1,\"pulsdiv\":0,\"rampdiv\":16377,\"error\":{\"kind\":\"overflow\","
-            "\"message\":\"Gleitkommaüberlauf.\"}}\n");
+  EXPECT_EQ(
+      refused.out,
+      "{\"amax\":1,\"pulsdiv\":0,\"rampdiv\":16377,\"error\":{\"kind\":\"overflow\","
+      "\"message\":\"Gleitkommaüberlauf.\"},\"reason\":\"Rampdiv 16377 is outside 0..13\"}\n");
   EXPECT_EQ(refused.err, "qx917: Gleitkommaüberlauf.\n");
+
+  // Any input that gives the chip nothing has a "reason", and JSON says it there only.
+  const struct {
+    std::vector<std::string_view> args;
+    std::string_view reason;
+  } reasons[] = {
+      {{"--json", "0", "0", "0"}, ",\"reason\":\"no pair: AMax is 0\"}\n"},
+      {{"--json", "1000", "-1", "0"}, ",\"reason\":\"Pulsdiv -1 is outside 0..13\"}\n"},
+      {{"--json", "5000", "0", "-3"},
+       ",\"reason\":\"AMax 5000 is outside 0..2047, Rampdiv -3 is outside 0..13\"}\n"},
+  };
+  for (const auto& c : reasons) {
+    const CliResult r = Cli(c.args);
+    EXPECT_EQ(r.status, kExitOk) << c.reason;
+    EXPECT_TRUE(r.out.ends_with(c.reason)) << r.out;
+    EXPECT_EQ(r.err, "") << c.reason;
+  }
 }
 
 TEST(DispatchTest, ExplainShowsTheSearch) {
@@ -145,9 +171,25 @@ TEST(DispatchTest, ExplainShowsTheSearch) {
   EXPECT_NE(refused.out.find("Refused: n = 16377: 2^n · 128 overflows.\n"), std::string::npos)
       << refused.out;
   EXPECT_EQ(refused.err, "qx917: Gleitkommaüberlauf.\n");
+
+  // Before anything else the explanation says which inputs the chip cannot take.
+  for (const auto& [args, first] :
+       {std::pair<std::vector<std::string_view>, std::string_view>{
+            {"--explain", "1000", "-1", "0"},
+            "Outside the register fields: Pulsdiv -1 is outside 0..13. The chip cannot take\n"},
+        {{"--explain", "5000", "0", "0"},
+         "Outside the register fields: AMax 5000 is outside 0..2047. The chip cannot take\n"},
+        {{"--explain", "1", "0", "16377"},
+         "Outside the register fields: Rampdiv 16377 is outside 0..13. The chip cannot\n"}}) {
+    EXPECT_TRUE(Cli(args).out.starts_with(first)) << Cli(args).out;
+  }
+  EXPECT_TRUE(Cli({"--explain", "--json", "5000", "0", "0"})
+                  .out.starts_with("{\"amax\":5000,\"pulsdiv\":0,\"rampdiv\":0,\"n\":0,"
+                                   "\"outside_fields\":\"AMax 5000 is outside 0..2047\","));
+  EXPECT_NE(pair.out.find("the pair is exact") + pair.out.find("ppm"), std::string::npos);
 }
 
-// --strict: outside the field ranges exits 2 before anything is written; no pair is written
+// --strict: outside the field ranges exits 5 before anything is written; no pair is written
 // and exits 4; each with one reason on stderr.
 TEST(DispatchTest, StrictExitStatuses) {
   const struct {
@@ -169,19 +211,26 @@ TEST(DispatchTest, StrictExitStatuses) {
        kExitNoPair,
        "PMul: 128\nPDiv: 0\nPIdeal: 0\nPBest: -1\n",
        "qx917: no pair: AMax is 0\n"},
-      {{"--strict", "5000", "0", "0"}, kExitBadInput, "", "qx917: AMax 5000 is outside 0..2047\n"},
+      {{"--strict", "5000", "0", "0"},
+       kExitOutsideField,
+       "",
+       "qx917: AMax 5000 is outside 0..2047\n"},
       {{"--strict", "--", "-1", "0", "0"},
-       kExitBadInput,
+       kExitOutsideField,
        "",
        "qx917: AMax -1 is outside 0..2047\n"},
-      {{"--strict", "1", "14", "0"}, kExitBadInput, "", "qx917: Pulsdiv 14 is outside 0..13\n"},
+      {{"--strict", "1", "14", "0"}, kExitOutsideField, "", "qx917: Pulsdiv 14 is outside 0..13\n"},
       // Refused inputs are outside the ranges: --strict says which field.
       {{"--strict", "1", "0", "16377"},
-       kExitBadInput,
+       kExitOutsideField,
        "",
        "qx917: Rampdiv 16377 is outside 0..13\n"},
-      // Without --strict the same inputs keep their old statuses.
-      {{"5000", "0", "0"}, kExitOk, "PMul: 128\nPDiv: 0\nPIdeal: 39.0625\nPBest: -1\n", ""},
+      // Without --strict the same inputs are computed, with a warning.
+      {{"5000", "0", "0"},
+       kExitOk,
+       "PMul: 128\nPDiv: 0\nPIdeal: 39.0625\nPBest: -1\n",
+       "qx917: warning: outside the register fields: AMax 5000 is outside 0..2047; computed all "
+       "the same, but the chip cannot take these inputs\n"},
       {{"1023", "0", "12"},
        kExitOk,
        "PMul: 128\nPDiv: 0\nPIdeal: 0.00195121765136719\nPBest: -1\n",
@@ -196,35 +245,79 @@ TEST(DispatchTest, StrictExitStatuses) {
   const CliResult json = Cli({"--strict", "--json", "1023", "0", "12"});
   EXPECT_EQ(json.status, kExitNoPair);
   EXPECT_NE(json.out.find("\"pair\":false"), std::string::npos) << json.out;
+
+  // --json --strict still writes the object, with the reason, for any unusable input.
+  for (const auto& [args, reason] :
+       {std::pair<std::vector<std::string_view>, std::string_view>{
+            {"--strict", "--json", "1000", "-1", "0"}, "Pulsdiv -1 is outside 0..13"},
+        {{"--strict", "--json", "1", "0", "16377"}, "Rampdiv 16377 is outside 0..13"}}) {
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.status, kExitOutsideField) << reason;
+    EXPECT_TRUE(r.out.ends_with(",\"reason\":\"" + std::string(reason) + "\"}\n")) << r.out;
+    EXPECT_EQ(r.err, "qx917: " + std::string(reason) + "\n");
+  }
 }
 
 TEST(DispatchTest, CHeaderForOneInput) {
   const CliResult pair = Cli({"--c", "1001", "0", "0"});
   EXPECT_EQ(pair.status, kExitOk);
-  EXPECT_EQ(pair.out, std::string("/* PMul/PDiv of the QX917, written by qx917 ") +
+  EXPECT_EQ(pair.err, "");
+  EXPECT_EQ(pair.out, std::string("/* PMul/PDiv of the QX917 for AMax 1001, Pulsdiv 0, Rampdiv 0,\n"
+                                  " * written by qx917 ") +
                           build_info::kVersion +
                           ".\n"
-                          " * AMax 1001, Pulsdiv 0, Rampdiv 0\n"
-                          " * PIdeal = 7.8203125\n"
-                          " * PBest = PMul / 2^(PDiv + 3) = 250 / 2^5 = 7.8125 */\n"
+                          " * QX917_AMAX, QX917_PULSDIV, QX917_RAMPDIV: the inputs;\n"
+                          " * QX917_PMUL, QX917_PDIV: the pair for the chip;\n"
+                          " * PBest = PMul / 2^(PDiv + 3) = QX917_PBEST_NUM / "
+                          "2^QX917_PBEST_LOG2_DEN. */\n"
                           "#ifndef QX917_PMULPDIV_VALUES_H\n"
                           "#define QX917_PMULPDIV_VALUES_H\n"
                           "\n"
+                          "/* PIdeal = 7.8203125\n"
+                          " * PBest = PMul / 2^(PDiv + 3) = 250 / 2^5 = 7.8125 */\n"
+                          "#define QX917_AMAX 1001\n"
+                          "#define QX917_PULSDIV 0\n"
+                          "#define QX917_RAMPDIV 0\n"
                           "#define QX917_PMUL 250\n"
                           "#define QX917_PDIV 2\n"
+                          "#define QX917_PBEST_NUM 250\n"
+                          "#define QX917_PBEST_LOG2_DEN 5\n"
                           "\n"
                           "#endif\n");
+
+  // --c-prefix names the guard and every macro.
+  const CliResult prefixed = Cli({"--c", "--c-prefix", "Axis2", "1001", "0", "0"});
+  EXPECT_EQ(prefixed.status, kExitOk);
+  EXPECT_NE(prefixed.out.find("#ifndef AXIS2_PMULPDIV_VALUES_H\n"), std::string::npos);
+  EXPECT_NE(prefixed.out.find("#define AXIS2_PDIV 2\n"), std::string::npos);
+  EXPECT_EQ(prefixed.out.find("QX917_"), std::string::npos) << prefixed.out;
+
   // Without a pair a build that includes the header stops, saying why.
   const CliResult none = Cli({"--format", "c", "2047", "13", "0"});
   EXPECT_EQ(none.status, kExitOk);
-  EXPECT_TRUE(none.out.ends_with(
-      " * PIdeal = 131008\n"
-      " * No pair: PIdeal 131008 is 32 or more. */\n"
-      "#error \"qx917: no PMul/PDiv pair for AMax 2047, Pulsdiv 13, Rampdiv 0: PIdeal 131008 is "
-      "32 or more\"\n"))
+  EXPECT_NE(none.out.find("/* PIdeal = 131008\n"
+                          " * No pair: PIdeal 131008 is 32 or more. */\n"
+                          "#error \"qx917: no PMul/PDiv pair for AMax 2047, Pulsdiv 13, Rampdiv 0: "
+                          "PIdeal 131008 is 32 or more\"\n"),
+            std::string::npos)
       << none.out;
-  EXPECT_EQ(none.out.find("#define"), std::string::npos) << none.out;
+  EXPECT_EQ(none.out.find("#define QX917_PMUL "), std::string::npos) << none.out;
   EXPECT_EQ(Cli({"--c", "--strict", "2047", "13", "0"}).status, kExitNoPair);
+
+  // Outside the register fields nothing is computed, as the firmware header answers
+  // QX917_OUT_OF_RANGE: an #error, the field on stderr and status 5, with or without --strict.
+  for (const auto& args : {std::vector<std::string_view>{"--c", "1000", "-1", "0"},
+                           std::vector<std::string_view>{"--c", "--strict", "1000", "-1", "0"}}) {
+    const CliResult outside = Cli(args);
+    EXPECT_EQ(outside.status, kExitOutsideField);
+    EXPECT_EQ(outside.err, "qx917: Pulsdiv -1 is outside 0..13\n");
+    EXPECT_NE(outside.out.find("#error \"qx917: no PMul/PDiv for AMax 1000, Pulsdiv -1, Rampdiv 0: "
+                               "Pulsdiv -1 is outside 0..13\"\n"),
+              std::string::npos)
+        << outside.out;
+    EXPECT_EQ(outside.out.find("#define QX917_PMUL "), std::string::npos) << outside.out;
+  }
+  EXPECT_EQ(Cli({"--c", "1", "0", "16377"}).status, kExitOutsideField);
 }
 
 TEST(DispatchTest, SweepTakesRanges) {
@@ -237,6 +330,31 @@ TEST(DispatchTest, SweepTakesRanges) {
             "1000,0,12,128,0,0.0019073486328125,-1\n"
             "1001,0,11,250,13,0.00381851196289063,0.003814697265625\n"
             "1001,0,12,128,0,0.00190925598144531,-1\n");
+}
+
+// --pairs-only keeps the inputs with a pair; --max-error-ppm those within the limit, by the
+// same figure that --explain shows (1001 0 0: 999.000999 ppm).
+TEST(DispatchTest, SweepFilters) {
+  const std::string header = "amax,pulsdiv,rampdiv,pmul,pdiv,pideal,pbest\n";
+  const std::string exact = "1000,0,11,250,13,0.003814697265625,0.003814697265625\n";
+  const std::string inexact = "1001,0,11,250,13,0.00381851196289063,0.003814697265625\n";
+  const struct {
+    std::vector<std::string_view> filter;
+    std::string out;
+  } cases[] = {
+      {{"--pairs-only"}, header + exact + inexact},
+      {{"--max-error-ppm", "999.001"}, header + exact + inexact},
+      {{"--max-error-ppm", "999"}, header + exact},
+      {{"--max-error-ppm=0"}, header + exact},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string_view> args = {"--sweep",     "--amax",    "1000..1001",
+                                          "--pulsdiv=0", "--rampdiv", "11..12"};
+    args.insert(args.end(), c.filter.begin(), c.filter.end());
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.status, kExitOk) << c.filter[0];
+    EXPECT_EQ(r.out, c.out) << c.filter[0];
+  }
 }
 
 TEST(DispatchTest, BatchReadsTheGivenInput) {

@@ -40,7 +40,10 @@ TEST(ExecutableTest, SingleRun) {
   const ProgramRun overflow = Qx917({"1", "0", "16377"});
   EXPECT_EQ(overflow.status, 1);
   EXPECT_EQ(overflow.out, "");
-  EXPECT_EQ(overflow.err, "qx917: Gleitkommaüberlauf.\n");
+  EXPECT_EQ(overflow.err,
+            "qx917: warning: outside the register fields: Rampdiv 16377 is outside 0..13; "
+            "computed all the same, but the chip cannot take these inputs\n"
+            "qx917: Gleitkommaüberlauf.\n");
 }
 
 TEST(ExecutableTest, Sweep) {
@@ -100,7 +103,21 @@ TEST(ExecutableTest, Batch) {
             "1,0,16377,error,Gleitkommaüberlauf\n"
             "0,0,0,128,0,0,-1\n"
             "1,0,-2147483648,error,Gleitkommadivision durch Null\n");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err,
+            "qx917: warning: 2 lines hold inputs outside the register fields, the first line 4: "
+            "Rampdiv 16377 is outside 0..13; computed all the same, but the chip cannot take "
+            "them\n");
+
+  // A file saved as "CSV UTF-8" starts with a byte order mark; --keep-going answers every good
+  // line and names the bad ones at the end.
+  const ProgramRun kept = Qx917({"--batch", "--keep-going"},
+                                "\xEF\xBB\xBF"
+                                "amax,pulsdiv,rampdiv\r\n1000,0\r\n0,0,0\r\nx\r\n");
+  EXPECT_EQ(kept.status, 2);
+  EXPECT_EQ(kept.out, "0,0,0,128,0,0,-1\n");
+  EXPECT_EQ(kept.err,
+            "qx917: line 2: expected three integers, found 2 numbers\n"
+            "qx917: line 4: expected three integers, found 'x'\n");
 }
 
 TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
@@ -113,7 +130,7 @@ TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
       {{"--batch"},
        "1000 0 0\n\n1 2\n0 0 0\n",
        "1000,0,0,250,2,7.8125,7.8125\n",
-       "line 3: expected three integers, found 2"},
+       "line 3: expected three integers, found 2 numbers"},
       {{"--batch"},
        "0 0 0\n1000 0 0\n0 0 x\n",
        "0,0,0,128,0,0,-1\n1000,0,0,250,2,7.8125,7.8125\n",
@@ -129,12 +146,12 @@ TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
       {{"1", "2", "4294967296"}, "", "", "RAMPDIV is outside the signed 32-bit range"},
       {{"--frobnicate"}, "", "", "unknown option"},
       {{"--sweep", "--batch"}, "", "", "--sweep cannot be combined with --batch"},
-      {{"--c", "--batch"}, "", "", "--c cannot be combined with --batch"},
+      {{"--c", "--explain", "1", "2", "3"}, "", "", "--c cannot be combined with --explain"},
+      {{"--c", "--batch"}, "1 2 3\n", "", "line 1: expected a name (a letter"},
       {{"--sweep", "--amax", "0..2048"},
        "",
        "",
        "--amax: expected A..B with A <= B within 0..2047"},
-      {{"--strict", "5000", "0", "0"}, "", "", "AMax 5000 is outside 0..2047"},
       {{}, "", "", "expected AMAX PULSDIV RAMPDIV or an option"},
   };
   for (const auto& c : cases) {
@@ -150,14 +167,24 @@ TEST(ExecutableTest, BadInputExitsWithStatus2AndOneLine) {
 }
 
 // The statuses a build relies on, from the real program: --strict fails an input without a
-// pair (4) and one outside the field ranges (2); --batch --strict answers every line first.
+// pair (4) and one outside the field ranges (5, not the 2 of a broken command line); --c
+// always refuses the latter; --batch --strict answers every line first.
 TEST(ExecutableTest, StrictStatuses) {
   const ProgramRun noPair = Qx917({"--strict", "1023", "0", "12"});
   EXPECT_EQ(noPair.status, 4);
   EXPECT_EQ(noPair.err, "qx917: no pair: PIdeal 0.00195121765136719 is below 1/512\n");
 
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--strict", "5000", "0", "0"},
+        std::vector<std::string>{"--c", "5000", "0", "0"},
+        std::vector<std::string>{"--strict", "--json", "5000", "0", "0"}}) {
+    const ProgramRun outside = Qx917(args);
+    EXPECT_EQ(outside.status, 5) << args[1];
+    EXPECT_EQ(outside.err, "qx917: AMax 5000 is outside 0..2047\n") << args[1];
+  }
+
   const ProgramRun batch = Qx917({"--batch", "--strict"}, "1000,0,0\n# x\n1 0 16377\n");
-  EXPECT_EQ(batch.status, 2);
+  EXPECT_EQ(batch.status, 5);
   EXPECT_EQ(batch.out, "1000,0,0,250,2,7.8125,7.8125\n1,0,16377,error,Gleitkommaüberlauf\n");
   EXPECT_EQ(batch.err, "qx917: line 3: Rampdiv 16377 is outside 0..13\n");
 
@@ -179,8 +206,10 @@ TEST(ExecutableTest, EveryErrorLineNamesTheProgram) {
       {{"--explain", "1", "0", "16377"}, ""},
       {{"--strict", "0", "0", "0"}, ""},
       {{"--strict", "1", "0", "14"}, ""},
-      {{"--c", "--batch"}, ""},
+      {{"--c", "--explain", "1", "2", "3"}, ""},
+      {{"--c", "1000", "-1", "0"}, ""},
       {{"--batch"}, "1 2 abc\n"},
+      {{"--batch", "--keep-going"}, "1 2 abc\n1\n0 0 0\n5 -1 0\n"},
       {{"--batch", "--strict"}, "0 0 0\n1 0 16377\n5000 0 0\n1 2\n"},
   };
   for (const auto& c : cases) {

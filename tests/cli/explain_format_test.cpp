@@ -149,10 +149,32 @@ TEST(FormatExplanationTest, FitsEightyColumns) {
   }
 }
 
+// The first thing said is which inputs the chip cannot take; inputs in the fields start with
+// the inputs themselves.
+TEST(FormatExplanationTest, SaysFirstWhatLiesOutsideTheFields) {
+  EXPECT_TRUE(Explain(1000, 0, 0).starts_with("AMax 1000, Pulsdiv 0, Rampdiv 0\n"));
+  const std::string text = Explain(1000, -1, 0);
+  EXPECT_TRUE(text.starts_with(
+      "Outside the register fields: Pulsdiv -1 is outside 0..13. The chip cannot take\n"
+      "these inputs; what follows is the search as the window does it.\n"
+      "\n"
+      "AMax 1000, Pulsdiv -1, Rampdiv 0\n"))
+      << text;
+  // It still ends as the search does, with an exact pair here.
+  EXPECT_TRUE(text.ends_with("the pair is exact.\n")) << text;
+  EXPECT_TRUE(Explain(-5, 16377, 14)
+                  .starts_with("Outside the register fields: AMax -5 is outside 0..2047, Pulsdiv "
+                               "16377 is\noutside 0..13, Rampdiv 14 is outside 0..13. The chip "
+                               "cannot take these inputs;\n"))
+      << Explain(-5, 16377, 14);
+}
+
 TEST(FormatExplanationJsonTest, RefusedInputIsOneLine) {
   EXPECT_EQ(FormatExplanationJson(ExplainSearch(1, 0, 16377)),
-            "{\"amax\":1,\"pulsdiv\":0,\"rampdiv\":16377,\"n\":16377,\"error\":{\"kind\":"
-            "\"overflow\",\"message\":\"Gleitkommaüberlauf.\",\"condition\":\"scale_overflow\","
+            "{\"amax\":1,\"pulsdiv\":0,\"rampdiv\":16377,\"n\":16377,\"outside_fields\":"
+            "\"Rampdiv 16377 is outside "
+            "0..13\",\"error\":{\"kind\":\"overflow\",\"message\":\"Gleitkommaüberlauf.\","
+            "\"condition\":\"scale_overflow\","
             "\"explanation\":\"n = 16377: 2^n · 128 overflows\"}}\n");
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qx917::cli {
@@ -85,6 +86,28 @@ TEST(ParseCliOptionsTest, ReadsStrictCAndRanges) {
   }
 }
 
+TEST(ParseCliOptionsTest, ReadsTheFirmwareOptions) {
+  const TCliOptions batch = ParseCliOptions(Args{"--batch", "--c", "--c-prefix", "Axis_2"});
+  EXPECT_EQ(batch.Format, TOutputFormat::kC);
+  EXPECT_EQ(batch.CPrefix, "Axis_2");
+  EXPECT_EQ(ParseCliOptions(Args{"--c", "1", "2", "3"}).CPrefix, "QX917");
+  EXPECT_TRUE(ParseCliOptions(Args{"--batch", "--keep-going", "--json"}).KeepGoing);
+  EXPECT_TRUE(ParseCliOptions(Args{"--sweep", "--compact", "--c"}).CompactTable);
+  EXPECT_FALSE(ParseCliOptions(Args{"--sweep", "--c"}).CompactTable);
+
+  const TCliOptions filtered = ParseCliOptions(Args{"--sweep", "--pairs-only", "--json"});
+  EXPECT_TRUE(filtered.PairsOnly);
+  EXPECT_FALSE(filtered.MaxErrorPpm.has_value());
+  for (const auto& [text, ppm] : {std::pair<std::string_view, double>{"0", 0.0},
+                                  {"100", 100.0},
+                                  {"0.5", 0.5},
+                                  {"999.0009991", 999.0009991}}) {
+    const TCliOptions options = ParseCliOptions(Args{"--sweep", "--max-error-ppm", text});
+    ASSERT_TRUE(options.MaxErrorPpm.has_value()) << text;
+    EXPECT_EQ(*options.MaxErrorPpm, ppm) << text;
+  }
+}
+
 TEST(ParseCliOptionsTest, RefusesWithOneClearLine) {
   const struct {
     Args args;
@@ -110,12 +133,9 @@ TEST(ParseCliOptionsTest, RefusesWithOneClearLine) {
        "expected three integers AMAX PULSDIV RAMPDIV, got 1 argument (see qx917 --help)"},
       {{"--"}, "expected three integers AMAX PULSDIV RAMPDIV, got 0 arguments (see qx917 --help)"},
       {{"--sweep", "1"}, "--sweep takes no AMAX PULSDIV RAMPDIV, found '1' (see qx917 --help)"},
-      {{"--c", "--batch"},
-       "--c cannot be combined with --batch: C is written for one input or --sweep (see qx917 "
-       "--help)"},
       {{"--explain", "--format=c", "1", "2", "3"},
-       "--format c cannot be combined with --explain: C is written for one input or --sweep (see "
-       "qx917 --help)"},
+       "--format c cannot be combined with --explain: C is written for one input, --batch or "
+       "--sweep (see qx917 --help)"},
       {{"--json", "--c", "1", "2", "3"}, "--json cannot be combined with --c: one output format"},
       {{"--strict", "--sweep"}, "--strict cannot be combined with --sweep (see qx917 --help)"},
       {{"--explain", "--strict", "1", "2", "3"},
@@ -140,6 +160,37 @@ TEST(ParseCliOptionsTest, RefusesWithOneClearLine) {
       {{"--sweep", "--amax=1", "--amax=2"}, "--amax given twice"},
       {{"--batch", "--", "-1"},
        "--batch takes no AMAX PULSDIV RAMPDIV, found '-1' (see qx917 --help)"},
+      {{"--keep-going", "1", "2", "3"}, "--keep-going needs --batch (see qx917 --help)"},
+      {{"--batch", "--keep-going", "--keep-going"}, "--keep-going given twice"},
+      {{"--c-prefix", "X", "1", "2", "3"}, "--c-prefix needs --c (see qx917 --help)"},
+      {{"--c", "--c-prefix"}, "--c-prefix needs a value: a C name such as X_AXIS"},
+      {{"--c", "--c-prefix", "x-axis", "1", "2", "3"},
+       "--c-prefix: expected a C name (a letter, then letters, digits or '_'), found 'x-axis'"},
+      {{"--c", "--c-prefix=_X", "1", "2", "3"},
+       "--c-prefix: expected a C name (a letter, then letters, digits or '_'), found '_X'"},
+      {{"--c", "--c-prefix=", "1", "2", "3"},
+       "--c-prefix: expected a C name (a letter, then letters, digits or '_'), found ''"},
+      {{"--compact", "--sweep"}, "--compact needs --sweep --c (see qx917 --help)"},
+      {{"--compact", "--c", "1", "2", "3"}, "--compact needs --sweep --c (see qx917 --help)"},
+      {{"--pairs-only", "--batch"}, "--pairs-only needs --sweep (see qx917 --help)"},
+      {{"--sweep", "--c", "--pairs-only"},
+       "--pairs-only cannot be combined with --c: the C tables hold every input of the ranges, "
+       "addressed by index (see qx917 --help)"},
+      {{"--sweep", "--format=c", "--max-error-ppm=1"},
+       "--max-error-ppm cannot be combined with --format c: the C tables hold every input of the "
+       "ranges, addressed by index (see qx917 --help)"},
+      {{"--sweep", "--max-error-ppm"},
+       "--max-error-ppm needs a value: a number of ppm such as 100 or 0.5"},
+      {{"--sweep", "--max-error-ppm", "-1"},
+       "--max-error-ppm: expected a number of ppm such as 100 or 0.5, found '-1'"},
+      {{"--sweep", "--max-error-ppm", "1e3"},
+       "--max-error-ppm: expected a number of ppm such as 100 or 0.5, found '1e3'"},
+      {{"--sweep", "--max-error-ppm", ".5"},
+       "--max-error-ppm: expected a number of ppm such as 100 or 0.5, found '.5'"},
+      {{"--sweep", "--max-error-ppm", "5."},
+       "--max-error-ppm: expected a number of ppm such as 100 or 0.5, found '5.'"},
+      {{"--sweep", "--max-error-ppm", "inf"},
+       "--max-error-ppm: expected a number of ppm such as 100 or 0.5, found 'inf'"},
   };
   for (const auto& c : cases) {
     try {
