@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/input_ranges.h"
+#include "calc/number_text.h"
 #include "calc/search_explanation.h"
 #include "cli/decimal.h"
 #include "cli/output_format.h"
@@ -47,10 +48,16 @@ std::string FieldRangeProblem(const TInputs& inputs) {
   return problem;
 }
 
-std::string NoPairProblem(std::int32_t amax, const TPMulPDivResult& result) {
+std::string NoPairProblem(std::int32_t amax, const TPMulPDivResult& result,
+                          std::string_view pidealText) {
   const TNoPairReason reason = NoPairReasonOf(amax, result);
   if (reason == TNoPairReason::kNone) return "";
-  return "no pair: " + NoPairText(reason, result.PIdeal);
+  return "no pair: " + NoPairText(reason, pidealText);
+}
+
+std::string NoPairProblem(std::int32_t amax, const TPMulPDivResult& result) {
+  if (HasPair(result)) return "";
+  return NoPairProblem(amax, result, RealToText(result.PIdeal, U'.'));
 }
 
 std::string UnusableReason(const TInputs& inputs, const TPMulPDivResult& result) {

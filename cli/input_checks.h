@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/pmulpdiv.h"
 #include "cli/inputs.h"
@@ -24,6 +25,9 @@ std::string FieldRangeProblem(const TInputs& inputs);
 // "no pair: " and NoPairText, e.g. "no pair: PIdeal 0.00195121765136719 is below 1/512";
 // "" when the result has a pair.
 std::string NoPairProblem(std::int32_t amax, const TPMulPDivResult& result);
+// The same with PIdeal's display text already at hand (the sweep's text cache).
+std::string NoPairProblem(std::int32_t amax, const TPMulPDivResult& result,
+                          std::string_view pidealText);
 
 // Why the input gives no value for the chip: FieldRangeProblem, else NoPairProblem; "" for an
 // input in the fields with a pair.

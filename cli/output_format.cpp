@@ -131,6 +131,10 @@ std::string_view MathErrorKindName(TMathErrorKind kind) noexcept {
 }
 
 std::string NoPairText(TNoPairReason reason, std::string_view pidealText) {
+  // Worked out once: the sweep's JSON says one of these for 145,000 inputs.
+  static const std::string kBelow =  // the smallest PIdeal with a pair is 1 / 2^k
+      " is below 1/" + DecimalText(static_cast<std::int64_t>(1 / kPairPIdealMin));
+  static const std::string kAbove = " is " + RealToText(kPairPIdealLimit, U'.') + " or more";
   switch (reason) {
     case TNoPairReason::kNone:
       return "";
@@ -139,12 +143,15 @@ std::string NoPairText(TNoPairReason reason, std::string_view pidealText) {
     case TNoPairReason::kNegative:
       return "AMax is negative";
     case TNoPairReason::kBelowRange:
-      // The smallest PIdeal with a pair is 1 / 2^k.
-      return "PIdeal " + std::string(pidealText) + " is below 1/" +
-             DecimalText(static_cast<std::int64_t>(1 / kPairPIdealMin));
-    case TNoPairReason::kAboveRange:
-      return "PIdeal " + std::string(pidealText) + " is " + RealToText(kPairPIdealLimit, U'.') +
-             " or more";
+    case TNoPairReason::kAboveRange: {
+      const std::string& limit = reason == TNoPairReason::kBelowRange ? kBelow : kAbove;
+      std::string text;
+      text.reserve(7 + pidealText.size() + limit.size());
+      text += "PIdeal ";
+      text += pidealText;
+      text += limit;
+      return text;
+    }
   }
   return "";
 }

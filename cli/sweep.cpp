@@ -52,7 +52,10 @@ bool WriteSweep(ByteSink& out, const TCliOptions& options) {
               AppendCsvResult(buffer, inputs, result, reals);
               break;
             case TOutputFormat::kJson:
-              AppendJsonResult(buffer, inputs, result, reals, NoPairProblem(amax, result));
+              AppendJsonResult(buffer, inputs, result, reals,
+                               HasPair(result)
+                                   ? std::string()
+                                   : NoPairProblem(amax, result, reals.Text(result.PIdeal)));
               break;
             case TOutputFormat::kC:
               compact ? AppendCCompactEntry(buffer, index, result)
