@@ -4,13 +4,27 @@
 # everything that shows it is generated from here.
 set(QX917_COMPANY_NAME "QX917 Tools" CACHE STRING "Maker shown in version resources and packages")
 set(QX917_LEGAL_COPYRIGHT "Copyright (C) 2026 QX917 Tools" CACHE STRING "Copyright line")
-set(QX917_CONTACT_EMAIL "qx917calc@example.invalid" CACHE STRING "Maker's contact address for packages")
 set(QX917_APP_NAME "QX917 Calculator" CACHE STRING "Name shown in menus and software centres")
 # Reverse-DNS id, lower case as AppStream asks: names the desktop entry, the metainfo, the
 # icons and the Wayland app id.
 set(QX917_APP_ID "io.github.qx917calc.qx917calc" CACHE STRING "Desktop application id")
-set(QX917_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX expression of the program's licence")
+# The program's licence (SPDX), a fact of the sources rather than a setting; the firmware header,
+# firmware/include/qx917/pmulpdiv.h, is MIT-0 instead (its own SPDX line).
+set(QX917_LICENSE "MIT")
 set(QX917_RELEASE_DATE "2026-12-16" CACHE STRING "Release date of PROJECT_VERSION, YYYY-MM-DD")
+
+# Who hands out the packages sets these; the defaults invent no address (there is no public one).
+set(QX917_PACKAGE_MAINTAINER "" CACHE STRING
+  "Maintainer of the Debian package, \"Name <address>\": whoever builds it and answers for it")
+set(QX917_HOMEPAGE_URL "" CACHE STRING "The program's public web page, if there is one")
+set(QX917_CONTACT "" CACHE STRING "Where users report problems: an address or a web page")
+if(QX917_CONTACT)
+  set(QX917_REPORT_PROBLEMS "Report problems to ${QX917_CONTACT}.")
+else()
+  set(QX917_REPORT_PROBLEMS
+    "Report problems to whoever gave you this program (there is no public address).")
+endif()
+
 # The Windows installer's UpgradeCode, the same for every version and processor: it is how a new
 # installer finds the installed one to replace. Never change it.
 set(QX917_MSI_UPGRADE_CODE "9493809D-3D28-4EFE-B15E-C5D9FF0127BC")

@@ -20,8 +20,8 @@ endif()
 string(APPEND CPACK_PACKAGE_DESCRIPTION
   "\nFor firmware, the C header qx917/pmulpdiv.h does the same search with\n"
   "integers only; find_package(qx917) gives CMake the target qx917::pmulpdiv.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
-set(CPACK_PACKAGE_CONTACT "${QX917_COMPANY_NAME} <${QX917_CONTACT_EMAIL}>")
+# Empty when there is no home page: the .deb then has no Homepage field.
+set(CPACK_PACKAGE_HOMEPAGE_URL "${QX917_HOMEPAGE_URL}")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
@@ -42,7 +42,9 @@ endif()
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+# Whoever builds the package answers for it; there is no default to invent. `cpack -D
+# CPACK_DEBIAN_PACKAGE_MAINTAINER=...` overrides it for one run.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QX917_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 # The library dependencies come from the binaries themselves.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -51,5 +53,10 @@ if(QX917_WITH_QT)
   # another font without it.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
 endif()
+
+# Checks the maintainer and adds the Debian changelog, both only known when cpack runs.
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/app/debian/make_changelog.cmake")
+set(CPACK_QX917_RELEASE_DATE "${QX917_RELEASE_DATE}")
+set(CPACK_QX917_DOC_DIR "${CMAKE_INSTALL_DOCDIR}")
 
 include(CPack)

@@ -16,6 +16,12 @@ if(NOT QX917_WIXL)
   message(FATAL_ERROR "wixl builds the Windows installer; install the Debian package wixl "
     "(scripts/install-windows-deps.sh does)")
 endif()
+# Adds what wixl cannot write (the PATH entry) to the package.
+find_program(QX917_MSIBUILD msibuild)
+if(NOT QX917_MSIBUILD)
+  message(FATAL_ERROR "msibuild completes the Windows installer; install the Debian package "
+    "msitools (scripts/install-windows-deps.sh does)")
+endif()
 
 # The package's strings are read in code page 1252: printable ASCII only, escaped for XML; wixl
 # drops a "$" (it starts its variables) and has no escape for it.
@@ -31,7 +37,7 @@ endfunction()
 qx917_msi_string(msi_product_name "${QX917_APP_NAME}")
 qx917_msi_string(msi_manufacturer "${QX917_COMPANY_NAME}")
 qx917_msi_string(msi_description "${PROJECT_DESCRIPTION}")
-qx917_msi_string(msi_homepage "${PROJECT_HOMEPAGE_URL}")
+qx917_msi_string(msi_homepage "${QX917_HOMEPAGE_URL}")
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(msi_arch x64)
 else()
@@ -44,6 +50,7 @@ file(CONFIGURE OUTPUT "${QX917_MSI_SETTINGS}" CONTENT [==[
 set(MSI_BUILD_DIR [=[@PROJECT_BINARY_DIR@]=])
 set(MSI_TEMPLATE [=[@QX917_WINDOWS_SOURCE_DIR@/qx917calc.wxs.in]=])
 set(MSI_WIXL [=[@QX917_WIXL@]=])
+set(MSI_MSIBUILD [=[@QX917_MSIBUILD@]=])
 set(MSI_ICON [=[@QX917_WINDOWS_ICON@]=])
 set(MSI_VERSION [=[@PROJECT_VERSION@]=])
 set(MSI_ARCH [=[@msi_arch@]=])

@@ -42,6 +42,12 @@ else()
   message(FATAL_ERROR "make_msi.cmake: ARCH is x86 or x64, not \"${MSI_ARCH}\"")
 endif()
 
+# No home page, no link in the installed-programs entry (wixl refuses an empty property).
+set(MSI_HOMEPAGE_PROPERTY "")
+if(MSI_HOMEPAGE)
+  set(MSI_HOMEPAGE_PROPERTY "<Property Id=\"ARPURLINFOABOUT\" Value=\"${MSI_HOMEPAGE}\"/>")
+endif()
+
 string(UUID MSI_PRODUCT_CODE NAMESPACE "${MSI_UPGRADE_CODE}"
   NAME "ProductCode ${MSI_VERSION} ${MSI_ARCH}" TYPE SHA1 UPPER)
 file(READ "${MSI_TEMPLATE}" template)
@@ -98,6 +104,23 @@ endif()
 get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${output_dir}")
 run("wixl" "${MSI_WIXL}" --arch "${MSI_ARCH}" -o "${OUTPUT}.part" qx917calc.wxs)
+# The installation folder goes at the end of the user's PATH, so that a new console finds
+# qx917, and leaves it on uninstall: "=" sets it, "-" removes it with the component, no "*" makes
+# it the user's variable, "[~];" appends to the value there. The actions are the standard ones
+# at their standard places in the sequence.
+set(path_entry "INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) \
+VALUES ('UserPath', '=-PATH', '[~];[INSTALLDIR]', 'Programs')")
+# The value's ";" stays inside the one argument on its way through run().
+string(REPLACE ";" "\\;" path_entry "${path_entry}")
+run("msibuild (PATH entry)" "${MSI_MSIBUILD}" "${OUTPUT}.part" -q
+  "CREATE TABLE `Environment` (`Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL \
+LOCALIZABLE, `Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL \
+PRIMARY KEY `Environment`)"
+  -q "${path_entry}"
+  -q "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) \
+VALUES ('RemoveEnvironmentStrings', 3300)"
+  -q "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) \
+VALUES ('WriteEnvironmentStrings', 5200)")
 file(RENAME "${OUTPUT}.part" "${OUTPUT}")
 message(STATUS "${OUTPUT}: ${MSI_PRODUCT_NAME} ${MSI_VERSION} (${MSI_ARCH}), "
   "ProductCode {${MSI_PRODUCT_CODE}}")

@@ -1,12 +1,25 @@
 # SPDX-FileCopyrightText: 2026 QX917 Tools
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, unpacks it as dpkg would install it, and runs the unpacked tool.
+# Builds the Debian package as a packager would, with a maintainer of their own, unpacks it as
+# dpkg would install it, runs the unpacked tool, and has lintian judge the package.
 include("${CHECKS_DIR}/common.cmake")
 require_tool(DPKG dpkg)
 require_tool(DPKG_DEB dpkg)
+require_tool(GZIP gzip)
+require_tool(LINTIAN lintian)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-run_ok(out err "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/out")
+set(cpack "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake")
+# Without a maintainer there is no package, rather than one with an invented address.
+execute_process(COMMAND ${cpack} -B "${WORK_DIR}/unsigned" -D CPACK_DEBIAN_PACKAGE_MAINTAINER=
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT "${out}${err}" MATCHES "needs a maintainer")
+  message(FATAL_ERROR "cpack without a maintainer: status ${rc}, expected a failure naming the "
+    "missing maintainer:\n${out}${err}")
+endif()
+
+set(maintainer "Pat Packager <pat@packager.test>")
+run_ok(out err ${cpack} -B "${WORK_DIR}/out" -D "CPACK_DEBIAN_PACKAGE_MAINTAINER=${maintainer}")
 
 file(GLOB debs "${WORK_DIR}/out/*.deb")
 run_ok(arch err "${DPKG}" --print-architecture)
@@ -25,8 +38,12 @@ expect_equal("Package" "${value}" "qx917calc")
 control_field(Version value)
 expect_equal("Version" "${value}" "${VERSION}")
 control_field(Maintainer value)
-if(NOT value MATCHES "<${CONTACT_EMAIL}>$")
-  message(FATAL_ERROR "Maintainer \"${value}\" lacks the contact address ${CONTACT_EMAIL}")
+expect_equal("Maintainer" "${value}" "${maintainer}")
+if(HOMEPAGE)
+  control_field(Homepage value)
+  expect_equal("Homepage" "${value}" "${HOMEPAGE}")
+elseif(control MATCHES "(^|\n)Homepage:")
+  message(FATAL_ERROR "a Homepage field, though none is set:\n${control}")
 endif()
 # shlibdeps names the C library for any program; the window needs Qt on top.
 control_field(Depends depends)
@@ -46,6 +63,25 @@ endif()
 
 set(root "${WORK_DIR}/root")
 run_ok(out err "${DPKG}" -x "${debs}" "${root}")
-check_file_list("${root}" "usr/")
+set(doc "${root}/usr/share/doc/qx917calc")
+check_file_list("${root}" "usr/" share/doc/qx917calc/changelog.gz)
 check_firmware_header("${root}/usr")
+check_copyright_file("${doc}/copyright")
+check_no_invented_address("${root}" "${maintainer}")
 check_cli_program("${root}/usr/bin/qx917")
+
+# The changelog's one entry is this version's, signed by the maintainer.
+run_ok(changelog err "${GZIP}" -dc "${doc}/changelog.gz")
+if(NOT changelog MATCHES "^qx917calc \\(${VERSION}\\) [a-z]+; urgency=[a-z]+\n"
+   OR NOT changelog MATCHES "\n -- ${maintainer}  [A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9]+ ")
+  message(FATAL_ERROR "changelog.gz is not this version's entry signed by ${maintainer}:\n"
+    "${changelog}")
+endif()
+
+# Errors fail; warnings and the rest are shown in the test's log.
+execute_process(COMMAND "${LINTIAN}" --display-info --fail-on error "${debs}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "lintian:\n${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lintian finds errors in the package (status ${rc}):\n${out}${err}")
+endif()

@@ -8,6 +8,8 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 run_ok(out err "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 check_file_list("${prefix}" "")
 check_firmware_header("${prefix}")
+check_copyright_file("${prefix}/share/doc/qx917calc/copyright")
+check_no_invented_address("${prefix}")
 
 if(HAVE_CLI_PROGRAM)
   check_cli_program("${prefix}/bin/qx917")
@@ -21,6 +23,16 @@ if(HAVE_CLI_PROGRAM)
   expect_equal("man warnings for qx917.1" "${warnings}" "")
   if(NOT page MATCHES "qx917calc ${VERSION}" OR NOT page MATCHES "PMul: 250")
     message(FATAL_ERROR "the man page lacks its version line or its example:\n${page}")
+  endif()
+  # Where to report problems, in the words the packager's settings give.
+  # Without the overstrikes of bold type and the hyphenation at line ends.
+  string(ASCII 8 backspace)
+  string(REGEX REPLACE ".${backspace}" "" flowing "${page}")
+  string(REGEX REPLACE "‐\n *" "" flowing "${flowing}")
+  string(REGEX REPLACE "[ \n]+" " " flowing "${flowing}")
+  if(NOT flowing MATCHES "REPORTING BUGS ([^\n]*) COPYRIGHT"
+     OR NOT CMAKE_MATCH_1 STREQUAL REPORT_PROBLEMS)
+    message(FATAL_ERROR "the man page does not say \"${REPORT_PROBLEMS}\":\n${page}")
   endif()
 endif()
 
@@ -64,7 +76,9 @@ foreach(pattern
     "<icon type=\"stock\">${APP_ID}</icon>"
     "<summary>${DESCRIPTION}</summary>"
     "<release version=\"${VERSION}\" date=\"[0-9-]+\"/>"
-    "<content_rating type=\"oars-1.1\"/>")
+    "<content_rating type=\"oars-1.1\"/>"
+    "<metadata_license>MIT</metadata_license>"
+    "<project_license>${LICENSE}</project_license>")
   if(NOT metainfo MATCHES "${pattern}")
     message(FATAL_ERROR "the metainfo lacks ${pattern}:\n${metainfo}")
   endif()

@@ -10,7 +10,8 @@ target builds it.
   install  runs it through msiexec under Wine: install, run the installed qx917.exe, upgrade to a
            higher version of the same files, refuse the older one again, (64-bit) let the
            32-bit package of the same version replace it, and uninstall, checking the files, the
-           Start-menu shortcut and the installed-programs entry after each step."""
+           Start-menu shortcut, the installed-programs entry and the user's PATH (a new console
+           finds qx917, an entry already there stays) after each step."""
 
 import argparse
 import os
@@ -27,8 +28,9 @@ UNINSTALL_KEYS = ["HKCU\\" + UNINSTALL, "HKLM\\" + UNINSTALL,
                   "HKLM\\Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"]
 REPORT_1000 = "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n"
 # Below the installation folder: what the install rules install.
-FILES = sorted(["README.txt", "qx917.exe", "qx917calc.exe", "include/qx917/pmulpdiv.h",
-                "share/cmake/qx917/qx917Config.cmake", "share/cmake/qx917/qx917ConfigVersion.cmake",
+FILES = sorted(["LICENSE.txt", "README.txt", "qx917.exe", "qx917calc.exe",
+                "include/qx917/pmulpdiv.h", "share/cmake/qx917/qx917Config.cmake",
+                "share/cmake/qx917/qx917ConfigVersion.cmake",
                 "share/cmake/qx917/qx917Targets.cmake"])
 
 # Summary information word count: 2 = compressed files, 8 = no elevated privileges needed.
@@ -37,7 +39,12 @@ WORD_COUNT_NO_ELEVATION = 8
 HKCU_ROOT = "1"
 # Tables whose rows would run code, touch services or write machine-wide class registrations.
 MACHINE_TABLES = ["CustomAction", "ServiceInstall", "ServiceControl", "Binary", "Class", "TypeLib",
-                  "AppId", "ProgId", "Extension", "Environment", "MsiAssembly", "Font", "IniFile"]
+                  "AppId", "ProgId", "Extension", "MsiAssembly", "Font", "IniFile"]
+# The one Environment row: the installation folder appended ("[~];") to the user's PATH (no "*"),
+# set on installing ("="), removed with the component ("-").
+PATH_ENTRY = ("=-PATH", "[~];[INSTALLDIR]", "Programs")
+# An entry of the user's PATH that was there before and must stay.
+PATH_SENTINEL = r"C:\qx917-test\tools"
 # The folders a per-user package may write into: the user's own.
 USER_FOLDERS = {"LocalAppDataFolder", "AppDataFolder", "ProgramMenuFolder", "DesktopFolder",
                 "StartMenuFolder", "PersonalFolder"}
@@ -148,7 +155,8 @@ def check_tables(args):
     failures.equal("UpgradeCode", props.get("UpgradeCode"), "{" + args.upgrade_code + "}")
     failures.check(re.fullmatch(r"\{[0-9A-F-]{36}\}", props.get("ProductCode", "")),
                    f"ProductCode {props.get('ProductCode')!r} is no GUID")
-    failures.equal("ARPURLINFOABOUT", props.get("ARPURLINFOABOUT"), args.homepage)
+    # No home page set, no link: the entry shows no invented address.
+    failures.equal("ARPURLINFOABOUT", props.get("ARPURLINFOABOUT"), args.homepage or None)
     # Absent ALLUSERS: a per-user installation (1 or 2 could make it per machine).
     failures.check("ALLUSERS" not in props, f"ALLUSERS is set: {props.get('ALLUSERS')!r}")
 
@@ -198,6 +206,12 @@ def check_tables(args):
         failures.equal(f"registry {row['Key']}\\{row['Name']} root", row["Root"], HKCU_ROOT)
     for name in MACHINE_TABLES:
         failures.equal(f"rows in {name}", table(args, msi, name), [])
+    failures.equal("Environment rows",
+                   [(row["Name"], row["Value"], row["Component_"])
+                    for row in table(args, msi, "Environment")], [PATH_ENTRY])
+    sequence = {row["Action"] for row in table(args, msi, "InstallExecuteSequence")}
+    for action in ("WriteEnvironmentStrings", "RemoveEnvironmentStrings"):
+        failures.check(action in sequence, f"{action} is not in InstallExecuteSequence")
 
     upgrade = sorted(
         (row["VersionMin"], row["VersionMax"], row["Attributes"], row["ActionProperty"])
@@ -231,8 +245,8 @@ class Wine:
         # No Linux menu entries for the Start-menu shortcut (winemenubuilder writes into $HOME).
         self.env["WINEDLLOVERRIDES"] = "mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 
-    def run(self, *cmd):
-        return run([self.wine_run, *cmd], env=self.env)
+    def run(self, *cmd, **kwargs):
+        return run([self.wine_run, *cmd], env=self.env, **kwargs)
 
     def unix_path(self, windows_path):
         result = self.run("winepath", "-u", windows_path)
@@ -418,6 +432,39 @@ class Install:
         self.failures.equal(f"{step}: installed qx917.exe 1000 0 0",
                             (result.returncode, result.stdout), (0, REPORT_1000))
 
+    def user_path(self):
+        """The entries of the user's own PATH variable (HKCU\\Environment), None without one.
+        Empty entries are left out: Wine's msiexec leaves the ";" of a removed entry behind,
+        where Windows removes it with the entry."""
+        values = self.wine.reg_values("HKCU\\Environment") or {}
+        value = next((data for name, data in values.items() if name.upper() == "PATH"), None)
+        return None if value is None else [entry for entry in value.split(";") if entry]
+
+    def set_user_path(self, entries):
+        """Sets the user's PATH to `entries`, or deletes it for None."""
+        if entries is None:
+            self.wine.run("reg", "delete", "HKCU\\Environment", "/v", "PATH", "/f")
+        else:
+            self.wine.run("reg", "add", "HKCU\\Environment", "/v", "PATH", "/t", "REG_EXPAND_SZ",
+                          "/d", ";".join(entries), "/f")
+
+    def qx917_from_new_console(self):
+        """`qx917 1000 0 0` typed into a new console, started away from the installation."""
+        return self.wine.run("cmd", "/c", "qx917", "1000", "0", "0", cwd=self.args.work_dir)
+
+    def expect_on_path(self, step, new_console):
+        """The folder is on the user's PATH once, after the entry that was there; with
+        `new_console`, a console started now runs qx917 from it. Wine's cmd finds nothing (and
+        says nothing) on a PATH with an empty entry, which Wine's msiexec leaves after an
+        upgrade: there only the variable is checked."""
+        f = self.failures
+        f.equal(f"{step}: the user's PATH", self.user_path(),
+                [PATH_SENTINEL, self.install_dir_windows + "\\"])
+        if new_console:
+            result = self.qx917_from_new_console()
+            f.equal(f"{step}: qx917 1000 0 0 in a new console",
+                    (result.returncode, result.stdout, result.stderr), (0, REPORT_1000, ""))
+
     def expect_removed(self, step, had_user_programs):
         f = self.failures
         f.check(not os.path.exists(self.install_dir), f"{step}: {self.install_dir} is still there")
@@ -429,6 +476,7 @@ class Install:
         f.equal(f"{step}: registered products", self.registered_products(), [])
         ours = self.wine.reg_values(f"HKCU\\Software\\{self.args.company}\\{self.args.name}")
         f.equal(f"{step}: our registry key", ours, None)
+        f.equal(f"{step}: the user's PATH", self.user_path(), [PATH_SENTINEL])
 
 
 def check_install(args):
@@ -443,16 +491,21 @@ def check_install(args):
     install = Install(args, wine, failures)
     install.remove_leftovers()
     had_user_programs = os.path.isdir(install.user_programs)
+    # The user's PATH already has an entry of its own, which must outlive our installation.
+    path_before = install.user_path()
+    install.set_user_path([PATH_SENTINEL])
     try:
         if not failures.equal("msiexec /i (first)", wine.msiexec("/i", windows_path(first[0])), 0):
             failures.finish("install")
         install.expect_installed("installed", first)
         install.expect_program_runs("installed")
+        install.expect_on_path("installed", new_console=True)
 
         failures.equal("msiexec /i (higher version)",
                        wine.msiexec("/i", windows_path(second[0])), 0)
         install.expect_installed(f"upgraded to {higher}", second)
         install.expect_program_runs(f"upgraded to {higher}")
+        install.expect_on_path(f"upgraded to {higher}", new_console=False)
 
         failures.check(wine.msiexec("/i", windows_path(first[0])) != 0,
                        f"{args.version} installed over {higher}")
@@ -465,12 +518,14 @@ def check_install(args):
             failures.equal("msiexec /i (32-bit package)",
                            wine.msiexec("/i", windows_path(other[0])), 0)
             install.expect_installed("32-bit package over the 64-bit one", other)
+            install.expect_on_path("32-bit package over the 64-bit one", new_console=False)
             last = other
 
         failures.equal("msiexec /x", wine.msiexec("/x", windows_path(last[0])), 0)
         install.expect_removed("uninstalled", had_user_programs)
     finally:
         install.remove_leftovers()
+        install.set_user_path(path_before)
     bits = "64-bit" if x64 else "32-bit"
     failures.finish(f"{os.path.basename(args.work_dir)}: msiexec cycle of the {bits} package")
 

@@ -27,8 +27,9 @@ function(expected_files out)
       list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     endforeach()
   endif()
-  # The firmware header with its CMake package, in every installation.
+  # The firmware header with its CMake package and the licence, in every installation.
   list(APPEND files
+    share/doc/qx917calc/copyright
     include/qx917/pmulpdiv.h
     share/cmake/qx917/qx917Config.cmake
     share/cmake/qx917/qx917ConfigVersion.cmake
@@ -37,10 +38,13 @@ function(expected_files out)
   set(${out} "${files}" PARENT_SCOPE)
 endfunction()
 
+# check_file_list(<root> <prefix> [<more files below the prefix>...])
 function(check_file_list root prefix)
   file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
   list(SORT found)
   expected_files(wanted)
+  list(APPEND wanted ${ARGN})
+  list(SORT wanted)
   list(TRANSFORM wanted PREPEND "${prefix}")
   if(NOT found STREQUAL wanted)
     set(missing ${wanted})
@@ -81,4 +85,59 @@ function(check_firmware_header root)
   file(SHA256 "${SOURCE_DIR}/firmware/include/qx917/pmulpdiv.h" source)
   file(SHA256 "${root}/include/qx917/pmulpdiv.h" installed)
   expect_equal("installed qx917/pmulpdiv.h" "${installed}" "${source}")
+endfunction()
+
+# The Debian machine-readable copyright file: the program under LICENSE, the firmware header
+# under its own licence, each licence's full text as in LICENSES/.
+function(check_copyright_file file)
+  file(READ "${file}" copyright)
+  set(header_paragraph
+    "Files: firmware/include/qx917/pmulpdiv.h\nCopyright: [^\n]+\nLicense: MIT-0\n")
+  foreach(pattern
+      "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+      "\n\nFiles: \\*\nCopyright: 2026 QX917 Tools\nLicense: ${LICENSE}\n"
+      "\n\n${header_paragraph}")
+    if(NOT copyright MATCHES "${pattern}")
+      message(FATAL_ERROR "${file} lacks ${pattern}:\n${copyright}")
+    endif()
+  endforeach()
+  foreach(id ${LICENSE} MIT-0)
+    # The stand-alone paragraph, its text unfolded again.
+    if(NOT copyright MATCHES "\n\nLicense: ${id}\n(( [^\n]*\n?)+)")
+      message(FATAL_ERROR "${file} has no text for ${id}:\n${copyright}")
+    endif()
+    # Compared word by word: the folding's spaces and "." lines are no part of the text.
+    string(REPLACE "\n .\n" "\n" text "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "[ \n]+" " " text "${text}")
+    string(STRIP "${text}" text)
+    file(READ "${SOURCE_DIR}/LICENSES/${id}.txt" original)
+    string(REGEX REPLACE "[ \n]+" " " original "${original}")
+    string(FIND "${original}" "${text}" at)
+    if(at LESS 0
+       OR NOT text MATCHES "^Permission is hereby granted.* OTHER DEALINGS IN THE SOFTWARE\\.$")
+      message(FATAL_ERROR "${file}: the text of ${id} is not that of LICENSES/${id}.txt:\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
+# Nothing installed shows a mail address but those the packager set (the contact, and the ones
+# given): no invented one.
+function(check_no_invented_address root)
+  set(set_by_packager "${CONTACT}" ${ARGN})
+  file(GLOB_RECURSE files LIST_DIRECTORIES false "${root}/*")
+  foreach(file IN LISTS files)
+    if(file MATCHES "\\.gz$")
+      execute_process(COMMAND gzip -dc "${file}" OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+    else()
+      file(STRINGS "${file}" lines REGEX "@")
+      list(JOIN lines "\n" text)
+    endif()
+    string(REGEX MATCHALL "[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+\\.[A-Za-z0-9.-]+" addresses "${text}")
+    foreach(address IN LISTS addresses)
+      string(FIND "${set_by_packager}" "${address}" set_by)
+      if(set_by LESS 0)
+        message(FATAL_ERROR "${file} shows the address ${address}, which nobody set")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
