@@ -199,22 +199,29 @@ TEST_F(ConsoleTest, Utf8BytesShowAsOtherCharacters) {
   EXPECT_NE(screen, L"\u00FC");
 }
 
+// Only inputs outside the register fields are refused, so the warning that says so comes first.
+std::string Warning(std::string_view rampdiv) {
+  return "qx917: warning: outside the register fields: Rampdiv " + std::string(rampdiv) +
+         " is outside 0..13; computed all the same, but the chip cannot take these inputs\n";
+}
+
 struct ErrorCase {
   const wchar_t* args;
+  std::string_view rampdiv;
   std::string_view message;
 };
 
 TEST_F(ConsoleTest, ErrorTextsShowAsWritten) {
   const ErrorCase cases[] = {
-      {L"1 0 16377", "qx917: Gleitkommaüberlauf.\n"},
-      {L"0 0 -2147483648", "qx917: Ungültige Gleitkommaoperation.\n"},
-      {L"1 0 -2147483648", "qx917: Gleitkommadivision durch Null.\n"},
+      {L"1 0 16377", "16377", "qx917: Gleitkommaüberlauf.\n"},
+      {L"0 0 -2147483648", "-2147483648", "qx917: Ungültige Gleitkommaoperation.\n"},
+      {L"1 0 -2147483648", "-2147483648", "qx917: Gleitkommadivision durch Null.\n"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(testing::Message() << L"qx917.exe " << c.args);
     ClearScreen();
     EXPECT_EQ(RunOnConsole(c.args), 1u);
-    EXPECT_EQ(Screen(), ScreenText(c.message));
+    EXPECT_EQ(Screen(), ScreenText(Warning(c.rampdiv) + std::string(c.message)));
   }
 }
 
@@ -239,15 +246,16 @@ TEST_F(ConsoleTest, RedirectedStreamsGetTheBytes) {
   {
     CapturePipe err;
     EXPECT_EQ(Run(L"1 0 16377", output_, err.Get()), 1u);
-    EXPECT_EQ(err.Bytes(),
-              "qx917: Gleitkomma\xC3\xBC"
-              "berlauf.\n");
+    EXPECT_EQ(err.Bytes(), Warning("16377") +
+                               "qx917: Gleitkomma\xC3\xBC"
+                               "berlauf.\n");
     EXPECT_EQ(Screen(), L"");
   }
   {
     CaptureFile err;
     EXPECT_EQ(Run(L"0 0 -2147483648", output_, err.Get()), 1u);
-    EXPECT_EQ(err.Bytes(), "qx917: Ung\xC3\xBCltige Gleitkommaoperation.\n");
+    EXPECT_EQ(err.Bytes(),
+              Warning("-2147483648") + "qx917: Ung\xC3\xBCltige Gleitkommaoperation.\n");
     EXPECT_EQ(Screen(), L"");
   }
   {
@@ -261,7 +269,8 @@ TEST_F(ConsoleTest, RedirectedStreamsGetTheBytes) {
     CapturePipe out;
     EXPECT_EQ(Run(L"1 0 -2147483648", out.Get(), output_), 1u);
     EXPECT_EQ(out.Bytes(), "");
-    EXPECT_EQ(Screen(), L"qx917: Gleitkommadivision durch Null.");
+    EXPECT_EQ(Screen(),
+              ScreenText(Warning("-2147483648") + "qx917: Gleitkommadivision durch Null."));
   }
 }
 
