@@ -36,6 +36,9 @@ endfunction()
 
 foreach(var LICENSE FIRMWARE_LICENSE)
   qx917_licence_terms(QX917_${var}_TERMS "${QX917_${var}}")
+  # Its name, the first line of its text ("MIT License").
+  file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSES/${QX917_${var}}.txt" QX917_${var}_TITLE
+    LIMIT_COUNT 1)
 endforeach()
 
 if(WIN32)
