@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,23 @@ TEST(FormLayout, TabOrderSkipsResultFieldsAndLabels) {
   EXPECT_EQ(Spec(StaticPMul).TabOrder, 3);
   EXPECT_EQ(Spec(StaticQBest).TabOrder, 6);
   EXPECT_EQ(Spec(BtnCalc).TabOrder, 7);
+}
+
+TEST(FormLayout, TabWrapsRoundBothWays) {
+  using enum FormMainComponent;
+  struct Move {
+    FormMainComponent from;
+    bool backwards;
+    FormMainComponent to;
+  };
+  for (const Move m : {Move{EditAMax, false, EditPulsdiv}, Move{EditRampdiv, false, BtnCalc},
+                       Move{BtnCalc, false, EditAMax}, Move{EditAMax, true, BtnCalc},
+                       Move{EditPulsdiv, true, EditAMax}, Move{BtnCalc, true, EditRampdiv},
+                       // From no tab stop (a result field clicked, nothing focused yet).
+                       Move{StaticQIdeal, false, EditAMax}, Move{LblPDiv, true, BtnCalc}}) {
+    SCOPED_TRACE(std::string(Spec(m.from).Name) + (m.backwards ? " back" : " on"));
+    EXPECT_EQ(NextTabStop(m.from, m.backwards), m.to);
+  }
 }
 
 TEST(FormLayout, EachLabelNamesItsField) {

@@ -114,6 +114,19 @@ inline constexpr std::array<FormMainComponent, 4> kFormMainTabStops{
     FormMainComponent::EditAMax, FormMainComponent::EditPulsdiv, FormMainComponent::EditRampdiv,
     FormMainComponent::BtnCalc};
 
+// The tab stop that Tab (or Shift+Tab, `backwards`) moves to from `from`, wrapping round at
+// either end; from a component that is no tab stop, the first (last) one.
+// NextTabStop(BtnCalc, false) == EditAMax; NextTabStop(EditAMax, true) == BtnCalc.
+constexpr FormMainComponent NextTabStop(FormMainComponent from, bool backwards) noexcept {
+  constexpr std::size_t count = kFormMainTabStops.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (kFormMainTabStops[i] == from) {
+      return kFormMainTabStops[backwards ? (i + count - 1) % count : (i + 1) % count];
+    }
+  }
+  return backwards ? kFormMainTabStops[count - 1] : kFormMainTabStops[0];
+}
+
 // The component that has the focus when the window first shows, entered as by the program
 // (EntryCause::Programmatic: its text is selected).
 inline constexpr FormMainComponent kFormMainStartFocus = FormMainComponent::EditAMax;
