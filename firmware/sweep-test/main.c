@@ -3,8 +3,8 @@
 /* Runs qx917/pmulpdiv.h over every in-range input and prints the CRC-32 of the results, which
  * must equal the one the desktop's calculation core gives; then checks that inputs just outside
  * the register fields are refused. Exit status 0 when every check held.
- * Built for an emulated Cortex-M3 (with startup.c and lm3s6965.ld) and for the desktop, as C and
- * as C++. */
+ * Built for an emulated Cortex-M3 (with startup.c and lm3s6965.ld), for a simulated ATmega
+ * (with avr_console.c) and for the desktop, as C and as C++. */
 #include <stdint.h>
 #include <stdio.h>
 
@@ -18,8 +18,8 @@ static void DoubleHalves(int32_t num, int32_t log2_den, uint32_t *high, uint32_t
   const uint32_t magnitude = QX917_SWEEP_U32(num < 0 ? -num : num);
   int32_t top = 0; /* position of the highest set bit */
   while ((magnitude >> top) > 1u) ++top;
-  *high =
-      sign | QX917_SWEEP_U32(1023 + top - log2_den) << 20 | (magnitude - (1u << top)) << (20 - top);
+  *high = sign | QX917_SWEEP_U32(1023 + top - log2_den) << 20 |
+          (magnitude - (QX917_SWEEP_U32(1) << top)) << (20 - top);
   *low = 0u;
 }
 
@@ -60,7 +60,8 @@ int main(void) {
         const qx917_pmulpdiv r = qx917_calc_pmulpdiv(amax, pulsdiv, rampdiv);
         uint32_t high, low;
         DoubleHalves(r.pbest_num, r.pbest_log2_den, &high, &low);
-        qx917_sweep_add(&sweep, r.pmul, r.pdiv, r.status == QX917_PAIR, high, low);
+        qx917_sweep_add(&sweep, r.pmul, r.pdiv, r.status == QX917_PAIR, high, low,
+                        qx917_pbest_q16_16(r));
         if (r.status == QX917_OUT_OF_RANGE) {
           printf("%" PRId32 " %" PRId32 " %" PRId32 ": refused, but in range\n", amax, pulsdiv,
                  rampdiv);
@@ -85,5 +86,11 @@ int main(void) {
     }
   }
   printf("out of range: %u of %u refused\n", refused, k);
+  /* For a simulator that cannot pass on the exit status. */
+  if (failures == 0) {
+    printf("checks: passed\n");
+  } else {
+    printf("checks: %u failed\n", failures);
+  }
   return failures == 0 ? 0 : 1;
 }

@@ -50,15 +50,17 @@ static inline void qx917_sweep_word(qx917_sweep *sweep, uint32_t word) {
   for (shift = 0; shift < 32; shift += 8) qx917_sweep_byte(sweep, (word >> shift) & 0xFFu);
 }
 
-/* One input's record, 17 bytes: PMul and PDiv as 32-bit two's complement, little-endian; 1 for
- * a pair, else 0; PBest as the IEEE 754 double's bits, little-endian (low half first). */
+/* One input's record, 21 bytes: PMul and PDiv as 32-bit two's complement, little-endian; 1 for
+ * a pair, else 0; PBest as the IEEE 754 double's bits, little-endian (low half first); PBest in
+ * Q16.16 as 32-bit two's complement, little-endian. */
 static inline void qx917_sweep_add(qx917_sweep *sweep, int32_t pmul, int32_t pdiv, int pair,
-                                   uint32_t pbest_high, uint32_t pbest_low) {
+                                   uint32_t pbest_high, uint32_t pbest_low, int32_t pbest_q16_16) {
   qx917_sweep_word(sweep, QX917_SWEEP_U32(pmul));
   qx917_sweep_word(sweep, QX917_SWEEP_U32(pdiv));
   qx917_sweep_byte(sweep, pair ? 1u : 0u);
   qx917_sweep_word(sweep, pbest_low);
   qx917_sweep_word(sweep, pbest_high);
+  qx917_sweep_word(sweep, QX917_SWEEP_U32(pbest_q16_16));
   sweep->inputs += 1u;
   if (pair) sweep->pairs += 1u;
 }

@@ -29,8 +29,10 @@ int main() {
       for (std::int32_t rampdiv = 0; rampdiv <= QX917_SWEEP_DIV_MAX; ++rampdiv) {
         const qx917::TPMulPDivResult r = qx917::CalcPMulPDiv(amax, pulsdiv, rampdiv);
         const auto bits = std::bit_cast<std::uint64_t>(r.PBest);
+        // Every in-range PBest is a multiple of 2^-16, so this product is exact.
         qx917_sweep_add(&sweep, r.PMul, r.PDiv, r.PBest != -1.0,
-                        static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits));
+                        static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits),
+                        static_cast<std::int32_t>(r.PBest * 65536.0));
       }
     }
   }

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
+#include <qx917/build_info.h>
+
+#include "calc/input_ranges.h"
 #include "calc/pmulpdiv.h"
 #include "qx917/pmulpdiv.h"
 
@@ -33,8 +38,10 @@ void ExpectRefused(std::int32_t amax, std::int32_t pulsdiv, std::int32_t rampdiv
 }
 
 // Every input of the register fields: PMul, PDiv and pair / no pair as the core finds them, and
-// PBest's fraction equal to the core's double.
+// PBest's fraction and its Q16.16 value equal to the core's double. The pairs found span exactly
+// the ranges the header's macros give.
 TEST(PMulPDivHeader, EveryInRangeInputAsTheCore) {
+  std::int32_t lowestPMul = kMax, highestPMul = kMin, lowestPDiv = kMax, highestPDiv = kMin;
   for (std::int32_t amax = 0; amax <= kMaxAMax; ++amax) {
     for (std::int32_t pulsdiv = 0; pulsdiv <= kMaxDivider; ++pulsdiv) {
       for (std::int32_t rampdiv = 0; rampdiv <= kMaxDivider; ++rampdiv) {
@@ -48,15 +55,50 @@ TEST(PMulPDivHeader, EveryInRangeInputAsTheCore) {
         ASSERT_EQ(std::ldexp(static_cast<double>(got.pbest_num), -got.pbest_log2_den), core.PBest)
             << amax << ' ' << pulsdiv << ' ' << rampdiv << ": " << got.pbest_num << " / 2^"
             << got.pbest_log2_den;
+        ASSERT_EQ(std::ldexp(static_cast<double>(qx917_pbest_q16_16(got)), -16), core.PBest)
+            << amax << ' ' << pulsdiv << ' ' << rampdiv << ": Q16.16 " << qx917_pbest_q16_16(got);
         if (pair) {
           // The fraction is the pair itself, as the header promises.
           ASSERT_EQ(got.pbest_num, got.pmul);
           ASSERT_EQ(got.pbest_log2_den, got.pdiv + 3);
+          lowestPMul = std::min(lowestPMul, got.pmul);
+          highestPMul = std::max(highestPMul, got.pmul);
+          lowestPDiv = std::min(lowestPDiv, got.pdiv);
+          highestPDiv = std::max(highestPDiv, got.pdiv);
         }
       }
     }
   }
+  EXPECT_EQ(lowestPMul, QX917_PMULPDIV_PMUL_MIN);
+  EXPECT_EQ(highestPMul, QX917_PMULPDIV_PMUL_MAX);
+  EXPECT_EQ(lowestPDiv, QX917_PMULPDIV_PDIV_MIN);
+  EXPECT_EQ(highestPDiv, QX917_PMULPDIV_PDIV_MAX);
 }
+
+// The input ranges a firmware reads from the header are the ones the window and the CLI hold
+// the inputs to.
+TEST(PMulPDivHeader, RangeMacrosAreTheRegisterFields) {
+  EXPECT_EQ(QX917_PMULPDIV_AMAX_MIN, qx917::kAMaxRange.Min);
+  EXPECT_EQ(QX917_PMULPDIV_AMAX_MAX, qx917::kAMaxRange.Max);
+  EXPECT_EQ(QX917_PMULPDIV_PULSDIV_MIN, qx917::kPulsdivRange.Min);
+  EXPECT_EQ(QX917_PMULPDIV_PULSDIV_MAX, qx917::kPulsdivRange.Max);
+  EXPECT_EQ(QX917_PMULPDIV_RAMPDIV_MIN, qx917::kRampdivRange.Min);
+  EXPECT_EQ(QX917_PMULPDIV_RAMPDIV_MAX, qx917::kRampdivRange.Max);
+}
+
+// The header is copied into firmware trees on its own: it carries the project's version, which
+// is set in one place, the build's.
+TEST(PMulPDivHeader, VersionIsTheProjects) {
+  const std::string parts = std::to_string(QX917_PMULPDIV_VERSION_MAJOR) + "." +
+                            std::to_string(QX917_PMULPDIV_VERSION_MINOR) + "." +
+                            std::to_string(QX917_PMULPDIV_VERSION_PATCH);
+  EXPECT_EQ(parts, qx917::build_info::kVersion);
+  EXPECT_STREQ(QX917_PMULPDIV_VERSION_STRING, qx917::build_info::kVersion);
+}
+
+// The status keeps one byte whatever size a compiler gives an enum (an enum field had 4 bytes
+// on x86-64 and 1 with arm-none-eabi-gcc).
+static_assert(sizeof(qx917_pmulpdiv{}.status) == 1);
 
 // Each field at and just beyond both ends of its range and at the 32-bit extremes, in every
 // combination: refused exactly when one of them is outside.
