@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 QX917 Tools
 # SPDX-License-Identifier: MIT
-# Sets up, builds and runs the whole test suite: the Linux build, then the Windows programs
-# cross-built for x86_64 and i686 and tested under Wine (64-bit and 32-bit) with an Xvfb display.
+# Sets up, builds and runs the whole test suite: the Linux build and the web page, then the
+# Windows programs cross-built for x86_64 and i686 and tested under Wine (64-bit and 32-bit) with
+# an Xvfb display.
 # `./scripts/test.sh linux` or `./scripts/test.sh windows` runs one half.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,6 +32,11 @@ if [ "$part" != windows ]; then
   # The run command's build: the programs alone, with BUILD_TESTING off.
   step "programs: configure" cmake --preset programs -S "$root" >/dev/null &&
     step "programs: build" cmake --build --preset programs || true
+  # The web page (Emscripten), tested under Node against this build's qx917 and in headless
+  # Chromium against its Qt window.
+  step "web: configure" cmake --preset web -S "$root" >/dev/null &&
+    step "web: build" cmake --build --preset web &&
+    step "web: ctest" ctest --preset web || true
 else
   "$root/scripts/install-deps.sh"
 fi

@@ -1,0 +1,431 @@
+// SPDX-FileCopyrightText: 2026 QX917 Tools
+// SPDX-License-Identifier: MIT
+// The page's one way into the calculator: every rule the page follows is asked for here, in
+// the shared layer's own terms, and the page only draws and forwards events.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "calc/result_texts.h"
+#include "ui/common/app_rules.h"
+#include "ui/common/calc_command.h"
+#include "ui/common/component_geometry.h"
+#include "ui/common/copy_commands.h"
+#include "ui/common/decimal_separator.h"
+#include "ui/common/focus_rules.h"
+#include "ui/common/form_layout.h"
+#include "ui/common/layout_scale.h"
+#include "ui/common/spin_pointer.h"
+#include "ui/common/spin_rules.h"
+#include "ui/web/browser_keys.h"
+#include "ui/web/link_fragment.h"
+#include "ui/web/utf.h"
+
+namespace qx917::web {
+namespace {
+
+using emscripten::val;
+using ui::FormMainComponent;
+
+std::string Str(std::string_view text) { return std::string(text); }
+
+// The page names components by their index in member order.
+FormMainComponent ComponentOf(int index) {
+  if (index < 0 || index >= static_cast<int>(ui::kFormMainComponentCount)) {
+    throw std::out_of_range("no component " + std::to_string(index));
+  }
+  return static_cast<FormMainComponent>(index);
+}
+
+ui::SpinRange RangeOf(int field) {
+  const ui::ComponentSpec& spec = ui::Spec(ComponentOf(field));
+  if (spec.Kind != ui::ComponentKind::SpinEdit) throw std::invalid_argument("not a spin field");
+  return ui::SpinRange(spec.MinValue, spec.MaxValue, spec.Increment);
+}
+
+std::u16string Text16(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
+
+val RectObject(const ui::LayoutRect& r) {
+  val o = val::object();
+  o.set("left", r.Left);
+  o.set("top", r.Top);
+  o.set("width", r.Width);
+  o.set("height", r.Height);
+  return o;
+}
+
+BrowserKey KeyOf(const val& event) {
+  return {.Key = event["key"].as<std::string>(),
+          .Code = event["code"].as<std::string>(),
+          .Shift = event["shiftKey"].as<bool>(),
+          .Ctrl = event["ctrlKey"].as<bool>(),
+          .Alt = event["altKey"].as<bool>(),
+          .Meta = event["metaKey"].as<bool>()};
+}
+
+// ---- the window and its layout
+
+val Layout() {
+  val list = val::array();
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    val o = val::object();
+    o.set("id", static_cast<int>(spec.Id));
+    o.set("name", Str(spec.Name));
+    o.set("kind", spec.Kind == ui::ComponentKind::SpinEdit     ? "SpinEdit"
+                  : spec.Kind == ui::ComponentKind::StaticText ? "StaticText"
+                  : spec.Kind == ui::ComponentKind::BitBtn     ? "BitBtn"
+                                                               : "Label");
+    o.set("rect", RectObject(spec.Rect));
+    o.set("text", Str(spec.Text));
+    o.set("minValue", spec.MinValue);
+    o.set("maxValue", spec.MaxValue);
+    o.set("tabStop", spec.TabStop);
+    o.set("buddy", spec.Buddy ? val(static_cast<int>(*spec.Buddy)) : val::null());
+    const std::optional<char> key = ui::AccessKeyOf(spec.Text);
+    o.set("accessKey",
+          key && spec.Kind != ui::ComponentKind::Label ? val(std::string(1, *key)) : val::null());
+    list.call<void>("push", o);
+  }
+  return list;
+}
+
+val Window(int textHeight) {
+  val o = val::object();
+  o.set("caption", Str(ui::kFormMainCaption));
+  o.set("fontFamily", Str(ui::kFormFontFamily));
+  o.set("fontPixels", ui::kStoredFontPixels);
+  o.set("clientWidth", ui::ScaledLength(ui::kFormMainClientSize.Width, textHeight));
+  o.set("clientHeight", ui::ScaledLength(ui::kFormMainClientSize.Height, textHeight));
+  o.set("startFocus", static_cast<int>(ui::kFormMainStartFocus));
+  return o;
+}
+
+val ScaledRect(int id, int textHeight) {
+  return RectObject(ui::ScaledRect(ui::Spec(ComponentOf(id)).Rect, textHeight));
+}
+
+// Text with '&' markers as shown: the access key's letter apart, so that the page underlines it.
+val CaptionParts(const std::string& caption) {
+  std::string before, key, after;
+  bool found = false;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) {
+      ++i;
+      if (caption[i] != '&' && !found) {
+        found = true;
+        key = caption[i];
+        continue;
+      }
+    }
+    (found ? after : before) += caption[i];
+  }
+  val o = val::object();
+  o.set("before", before);
+  o.set("key", key);
+  o.set("after", after);
+  return o;
+}
+
+int FontPixelsForDensity(double density) { return ui::FontPixelsForDensity(density); }
+
+int SpinButtonsWidth(int fieldHeight) { return ui::SpinButtonsWidth(fieldHeight); }
+
+val SpinArrowRect(int arrow, int width, int height) {
+  return RectObject(ui::SpinArrowRect(static_cast<ui::SpinArrow>(arrow), width, height));
+}
+
+val ShownLabelSize(int id, int textHeight, int captionWidth, int captionHeight) {
+  const ui::LayoutSize size = ui::ShownLabelSize(
+      ui::ScaledRect(ui::Spec(ComponentOf(id)).Rect, textHeight), captionWidth, captionHeight);
+  val o = val::object();
+  o.set("width", size.Width);
+  o.set("height", size.Height);
+  return o;
+}
+
+// How a result field shows a text `neededWidth` px wide (frame included).
+val FitResult(int id, int textHeight, int neededWidth) {
+  std::array<ui::LayoutRect, ui::kFormMainComponentCount> scaled{};
+  for (std::size_t i = 0; i < scaled.size(); ++i) {
+    scaled[i] = ui::ScaledRect(ui::kFormMainComponents[i].Rect, textHeight);
+  }
+  const ui::LayoutRect& field = scaled[static_cast<std::size_t>(ComponentOf(id))];
+  const int free = ui::FreeWidthToTheRight(
+      field, scaled, ui::ScaledLength(ui::kFormMainClientSize.Width, textHeight));
+  const ui::ResultFit fit = ui::FitResult(field.Width, neededWidth, free);
+  val o = val::object();
+  o.set("width", fit.Width);
+  o.set("cut", fit.Cut);
+  return o;
+}
+
+// ---- keys and focus
+
+int NextTabStop(int from, bool backwards) {
+  return static_cast<int>(ui::NextTabStop(ComponentOf(from), backwards));
+}
+
+std::string SpinKeyAction(const val& event, const std::string& decimalSeparator) {
+  std::u32string typed;
+  const ui::SpinKeyPress press = SpinKeyPressOf(KeyOf(event), typed);
+  const std::u16string separator = Text16(decimalSeparator);
+  switch (ui::ClassifySpinKey(press, true, separator.empty() ? U'.' : separator[0])) {
+    case ui::SpinKeyAction::StepUp:
+      return "StepUp";
+    case ui::SpinKeyAction::StepDown:
+      return "StepDown";
+    case ui::SpinKeyAction::Refuse:
+      return "Refuse";
+    case ui::SpinKeyAction::PassToWindow:
+      return "PassToWindow";
+    case ui::SpinKeyAction::PassToEditor:
+      break;
+  }
+  return "PassToEditor";
+}
+
+std::string ButtonKeyAction(const val& event, bool buttonFocused) {
+  const ui::ButtonKeyPress press = ButtonKeyPressOf(KeyOf(event), buttonFocused);
+  switch (ui::ClassifyButtonKey(press, ui::Spec(FormMainComponent::BtnCalc).Text)) {
+    case ui::ButtonKeyAction::Click:
+      return "Click";
+    case ui::ButtonKeyAction::Swallow:
+      return "Swallow";
+    case ui::ButtonKeyAction::Pass:
+      break;
+  }
+  return "Pass";
+}
+
+bool IsTabKey(const val& event) { return IsTab(KeyOf(event)); }
+
+bool IsCopyAllKey(const val& event) { return ui::IsChord(ChordOf(KeyOf(event)), ui::kCopyAllKey); }
+
+// cause: "Keyboard", "Programmatic", "MousePressOnText", "ArrowButton", "WindowReactivated".
+bool SelectsAllOnEntry(const std::string& cause) {
+  const ui::EntryCause c = cause == "Keyboard"            ? ui::EntryCause::Keyboard
+                           : cause == "MousePressOnText"  ? ui::EntryCause::MousePressOnText
+                           : cause == "ArrowButton"       ? ui::EntryCause::ArrowButton
+                           : cause == "WindowReactivated" ? ui::EntryCause::WindowReactivated
+                                                          : ui::EntryCause::Programmatic;
+  return ui::SelectsAllOnEntry(c, true);
+}
+
+// The text a field gets when the focus leaves it for `destination` ("OtherControlOfWindow" or
+// "OtherWindow"), or null when it keeps its text.
+val TextAfterFocusLeaves(int field, const std::string& text, const std::string& destination) {
+  const ui::FocusDestination d = destination == "OtherControlOfWindow"
+                                     ? ui::FocusDestination::OtherControlOfWindow
+                                     : ui::FocusDestination::OtherWindow;
+  if (!ui::LeavesField(d)) return val::null();
+  const std::optional<std::u16string> clamped = RangeOf(field).TextAfterFocusLeaves(Text16(text));
+  return clamped ? val(Utf8Of(*clamped)) : val::null();
+}
+
+std::string TextAfterStep(int field, const std::string& text, bool up) {
+  return Utf8Of(RangeOf(field).TextAfterStep(Text16(text), up));
+}
+
+int ReadValue(int field, const std::string& text) { return RangeOf(field).ReadValue(Text16(text)); }
+
+std::string DecimalSeparatorFor(const std::string& localeItem) {
+  std::u32string item;
+  for (const char16_t c : Text16(localeItem)) item += static_cast<char32_t>(c);
+  const char32_t separator = ui::DecimalSeparatorFor(item);
+  return Utf8Of(std::u16string(1, static_cast<char16_t>(separator)));
+}
+
+// ---- the command, copying, the link and the error box
+
+char32_t SeparatorOf(const std::string& utf8) {
+  const std::u16string s = Text16(utf8);
+  return s.size() == 1 ? static_cast<char32_t>(s[0]) : U'.';
+}
+
+// What the command did: the four texts and the link for the values it read, or the error box's
+// text. A value object, which the binding converts as a whole (many times faster than a val).
+struct CalcOutcome {
+  bool done = false;
+  std::string pmul, pdiv, pideal, pbest;  // done: the result fields' texts
+  std::string fragment;                   // done: the link fragment of the values read
+  std::string errorText;                  // not done: the error box's text
+};
+
+// BtnCalcClick on the three fields' texts.
+CalcOutcome Calculate(const std::string& amax, const std::string& pulsdiv,
+                      const std::string& rampdiv, const std::string& decimalSeparator) {
+  using enum FormMainComponent;
+  const std::int32_t Rampdiv = RangeOf(static_cast<int>(EditRampdiv)).ReadValue(Text16(rampdiv));
+  const std::int32_t Pulsdiv = RangeOf(static_cast<int>(EditPulsdiv)).ReadValue(Text16(pulsdiv));
+  const std::int32_t AMax = RangeOf(static_cast<int>(EditAMax)).ReadValue(Text16(amax));
+  CalcOutcome outcome;
+  try {
+    TResultTexts texts = ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, SeparatorOf(decimalSeparator));
+    outcome.done = true;
+    outcome.pmul = std::move(texts.PMul);
+    outcome.pdiv = std::move(texts.PDiv);
+    outcome.pideal = std::move(texts.PIdeal);
+    outcome.pbest = std::move(texts.PBest);
+    outcome.fragment = LinkFragment(AMax, Pulsdiv, Rampdiv);
+  } catch (...) {
+    outcome.errorText = ui::ErrorBoxText(ui::ExceptionMessage(std::current_exception()));
+  }
+  return outcome;
+}
+
+// The order the command writes the result fields in, by component index.
+val ResultFields() {
+  val list = val::array();
+  for (const FormMainComponent id :
+       {FormMainComponent::StaticPMul, FormMainComponent::StaticPDiv,
+        FormMainComponent::StaticQIdeal, FormMainComponent::StaticQBest}) {
+    list.call<void>("push", static_cast<int>(id));
+  }
+  return list;
+}
+
+val CopyMenu() {
+  val list = val::array();
+  for (const ui::CopyMenuItem& item : ui::kResultFieldMenu) {
+    val o = val::object();
+    o.set("command", item.Command == ui::CopyCommand::Copy ? "Copy" : "CopyAll");
+    o.set("text", Str(item.Text));
+    o.set("parts", CaptionParts(Str(item.Text)));
+    o.set("shortcut", item.Key ? val(ui::ChordText(*item.Key)) : val::null());
+    const std::optional<char> key = ui::AccessKeyOf(item.Text);
+    o.set("accessKey", key ? val(std::string(1, *key)) : val::null());
+    list.call<void>("push", o);
+  }
+  return list;
+}
+
+// What a copy command puts on the clipboard; field -1 for the window's key.
+std::string CopiedText(const std::string& command, int field, const val& shown) {
+  const TResultTexts texts{shown[0].as<std::string>(), shown[1].as<std::string>(),
+                           shown[2].as<std::string>(), shown[3].as<std::string>()};
+  return ui::CopiedText(command == "Copy" ? ui::CopyCommand::Copy : ui::CopyCommand::CopyAll,
+                        field < 0 ? std::nullopt : std::optional(ComponentOf(field)), texts, "\n");
+}
+
+// What opening the link `fragment` does with `focused` (a component index, -1 for none)
+// having the focus: {run, fields: [{id, text}]}.
+val OpenLinkFragment(const std::string& fragment, int focused) {
+  const LinkOpening opening =
+      OpenLink(ParseLinkFragment(fragment),
+               focused < 0 ? std::nullopt : std::optional(ComponentOf(focused)));
+  val fields = val::array();
+  for (const LinkOpening::FieldText& f : opening.Fields) {
+    val o = val::object();
+    o.set("id", static_cast<int>(f.Field));
+    o.set("text", Utf8Of(f.Text));
+    fields.call<void>("push", o);
+  }
+  val o = val::object();
+  o.set("run", opening.Run);
+  o.set("fields", fields);
+  return o;
+}
+
+// The error box's title: the application title of the page's file name.
+std::string ApplicationTitle(const std::string& fileName) {
+  const std::u16string name = Text16(fileName);
+  return Utf8Of(ui::ApplicationTitle(name.empty() ? u"qx917calc.html" : name));
+}
+
+// ---- the arrow buttons
+
+val EffectObject(const ui::SpinPointerEffect& e) {
+  val o = val::object();
+  o.set("enterField", e.EnterField);
+  o.set("capture", e.Capture);
+  o.set("releaseCapture", e.ReleaseCapture);
+  o.set("timer", e.Timer);
+  o.set("step", e.Step == ui::SpinArrow::Up ? "Up" : e.Step == ui::SpinArrow::Down ? "Down" : "");
+  o.set("redraw", e.Redraw);
+  return o;
+}
+
+// One field's arrow buttons, positions relative to the buttons' area of width x height.
+class SpinArrows {
+ public:
+  val Press(int x, int y, int w, int h) { return EffectObject(pointer_.Press(x, y, w, h)); }
+  val Move(int x, int y, int w, int h) { return EffectObject(pointer_.Move(x, y, w, h)); }
+  val Release(int x, int y, int w, int h) { return EffectObject(pointer_.Release(x, y, w, h)); }
+  val Leave() { return EffectObject(pointer_.Leave()); }
+  val TimerFired() { return EffectObject(pointer_.TimerFired()); }
+  val Cancel() { return EffectObject(pointer_.Cancel()); }
+  // arrow 1 = Up, 2 = Down: "Normal", "Hot", "Pressed" or "Disabled".
+  std::string LookOf(int arrow, bool enabled) const {
+    switch (pointer_.LookOf(static_cast<ui::SpinArrow>(arrow), enabled)) {
+      case ui::ArrowLook::Hot:
+        return "Hot";
+      case ui::ArrowLook::Pressed:
+        return "Pressed";
+      case ui::ArrowLook::Disabled:
+        return "Disabled";
+      case ui::ArrowLook::Normal:
+        break;
+    }
+    return "Normal";
+  }
+
+ private:
+  ui::SpinPointer pointer_;
+};
+
+}  // namespace
+}  // namespace qx917::web
+
+EMSCRIPTEN_BINDINGS(qx917) {
+  using namespace emscripten;
+  using namespace qx917::web;
+  function("layout", &Layout);
+  function("window", &Window);
+  function("scaledRect", &ScaledRect);
+  function("captionParts", &CaptionParts);
+  function("fontPixelsForDensity", &FontPixelsForDensity);
+  function("spinButtonsWidth", &SpinButtonsWidth);
+  function("spinArrowRect", &SpinArrowRect);
+  function("shownLabelSize", &ShownLabelSize);
+  function("fitResult", &FitResult);
+  function("nextTabStop", &NextTabStop);
+  function("spinKeyAction", &SpinKeyAction);
+  function("buttonKeyAction", &ButtonKeyAction);
+  function("isTabKey", &IsTabKey);
+  function("isCopyAllKey", &IsCopyAllKey);
+  function("selectsAllOnEntry", &SelectsAllOnEntry);
+  function("textAfterFocusLeaves", &TextAfterFocusLeaves);
+  function("textAfterStep", &TextAfterStep);
+  function("readValue", &ReadValue);
+  function("decimalSeparatorFor", &DecimalSeparatorFor);
+  value_object<CalcOutcome>("CalcOutcome")
+      .field("done", &CalcOutcome::done)
+      .field("pmul", &CalcOutcome::pmul)
+      .field("pdiv", &CalcOutcome::pdiv)
+      .field("pideal", &CalcOutcome::pideal)
+      .field("pbest", &CalcOutcome::pbest)
+      .field("fragment", &CalcOutcome::fragment)
+      .field("errorText", &CalcOutcome::errorText);
+  function("calculate", &Calculate);
+  function("resultFields", &ResultFields);
+  function("copyMenu", &CopyMenu);
+  function("copiedText", &CopiedText);
+  function("openLink", &OpenLinkFragment);
+  function("applicationTitle", &ApplicationTitle);
+  class_<SpinArrows>("SpinArrows")
+      .constructor<>()
+      .function("press", &SpinArrows::Press)
+      .function("move", &SpinArrows::Move)
+      .function("release", &SpinArrows::Release)
+      .function("leave", &SpinArrows::Leave)
+      .function("timerFired", &SpinArrows::TimerFired)
+      .function("cancel", &SpinArrows::Cancel)
+      .function("lookOf", &SpinArrows::LookOf);
+}
