@@ -8,6 +8,8 @@ mouse input. Groups (one browser each):
   boxes          the error box and the focus around it; copying through the browser's clipboard;
                  the link fragment in and out
   accessibility  names, roles and values in the browser's accessibility tree
+  comma          the browser's language with a decimal comma (de-DE)
+  zoom           the device pixel ratio changed while the page is open
 usage: page_test.py PAGE GROUP DATA_DIR"""
 
 import csv
@@ -276,7 +278,44 @@ def accessibility(s, checks, data):
     checks.equal("error box is modal", True, prop(dialog, "modal"))
 
 
-GROUPS = {"commands": commands, "boxes": boxes, "accessibility": accessibility}
+def zoom(s, checks, data):
+    """Zooming changes the device pixel ratio: the window is laid out again for the font at the
+    new size (whose "0" is 25 device pixels high at ratio 2 here, as in the Qt window at 192
+    dpi), and back."""
+    s.open("#amax=1000")
+    for width, ratio, client in ((810, 2, [783, 313]), (820, 1, [407, 163])):
+        s.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": 500, "deviceScaleFactor": ratio, "mobile": False})
+        s.wait_for(f"window.devicePixelRatio === {ratio}")
+        try:
+            s.wait_for("document.getElementById('FormMain').getBoundingClientRect().width * "
+                       f"devicePixelRatio === {client[0]}", timeout=5)
+        except TimeoutError:
+            pass  # the check below says what it is
+        checks.equal(f"zoomed to ratio {ratio}: client area in device pixels", client, s.js(
+            "const r = document.getElementById('FormMain').getBoundingClientRect();"
+            "return [r.width * devicePixelRatio, r.height * devicePixelRatio];"))
+    checks.equal("zoomed: results kept", "250 2 7.8125 7.8125", s.results())
+
+
+def comma(s, checks, data):
+    """The browser's first language writes decimal commas: the texts and the typed-key filter
+    follow it, as the desktop window follows the regional settings."""
+    s.open("#amax=1001")
+    checks.equal("language", "de-DE", s.js("return navigator.languages[0]"))
+    checks.equal("results with a comma", "250 2 7,8203125 7,8125", s.results())
+    s.keys("ctrl+shift+c")
+    checks.equal("copied with a comma", "PMul: 250\nPDiv: 2\nPIdeal: 7,8203125\nPBest: 7,8125\n",
+                 paste(s))
+    s.keys("tab")
+    s.type("1,5.")
+    s.settle()
+    checks.equal("the comma typed, the point refused", "1,5", s.text("EditPulsdiv"))
+    checks.equal("one beep", 1, s.beeps())
+
+
+GROUPS = {"commands": commands, "boxes": boxes, "accessibility": accessibility, "comma": comma,
+          "zoom": zoom}
 
 
 def main():
@@ -285,7 +324,7 @@ def main():
         return 2
     page, group, data = sys.argv[1:]
     checks = Checks()
-    session = PageSession(os.path.abspath(page))
+    session = PageSession(os.path.abspath(page), lang="de-DE" if group == "comma" else None)
     try:
         GROUPS[group](session, checks, data)
     finally:

@@ -322,6 +322,7 @@ function createForm(q, client) {
 
   // ---- building
 
+  let ratioWatch = null;
   // Places and sizes every component for the current device pixel ratio.
   function layOut() {
     scaleTo(window.devicePixelRatio || 1);
@@ -358,8 +359,10 @@ function createForm(q, client) {
         showResult(element, element.textContent);
       }
     }
-    // Zoom and moving to another screen change the ratio.
-    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", layOut, {once: true});
+    // Moving to another screen changes the ratio. The list is kept: one that is collected
+    // tells nobody.
+    ratioWatch = matchMedia(`(resolution: ${ratio}dppx)`);
+    ratioWatch.addEventListener("change", layOut, {once: true});
   }
 
   for (const spec of layout) {
@@ -387,6 +390,10 @@ function createForm(q, client) {
   });
   document.addEventListener("keydown", keys);
   window.addEventListener("languagechange", readDecimalSeparator);
+  // Zooming changes the ratio too, and always resizes the viewport.
+  window.addEventListener("resize", () => {
+    if ((window.devicePixelRatio || 1) !== ratio) layOut();
+  });
   window.addEventListener("hashchange", () => openLink(location.hash));
   readDecimalSeparator();
   enter(elements[stored.startFocus], "Programmatic");
