@@ -178,19 +178,28 @@ endif()
 if(TARGET qx917)
   install(TARGETS qx917 RUNTIME DESTINATION "${QX917_PROGRAM_DIR}")
 endif()
-if(TARGET qx917 AND NOT WIN32)
+# One man page per program: app/desktop/<program>.1.in.
+set(man_programs "")
+foreach(program qx917 qx917calc)
+  if(TARGET ${program} AND NOT WIN32)
+    list(APPEND man_programs ${program})
+  endif()
+endforeach()
+if(man_programs)
   find_program(QX917_GZIP gzip REQUIRED)
   foreach(var COMPANY_NAME REPORT_PROBLEMS LEGAL_COPYRIGHT)
     qx917_roff_escape(QX917_${var}_ROFF "${QX917_${var}}")
   endforeach()
-  set(man_page "${QX917_DESKTOP_BINARY_DIR}/qx917.1")
-  configure_file("${QX917_DESKTOP_SOURCE_DIR}/qx917.1.in" "${man_page}" @ONLY)
+endif()
+foreach(program IN LISTS man_programs)
+  set(man_page "${QX917_DESKTOP_BINARY_DIR}/${program}.1")
+  configure_file("${QX917_DESKTOP_SOURCE_DIR}/${program}.1.in" "${man_page}" @ONLY)
   # -n leaves the name and time out of the archive, so rebuilt packages are identical.
   add_custom_command(OUTPUT "${man_page}.gz"
     COMMAND "${QX917_GZIP}" -9 -n -f -k "${man_page}"
     DEPENDS "${man_page}"
-    COMMENT "Compressing the qx917 man page"
+    COMMENT "Compressing the ${program} man page"
     VERBATIM)
-  add_custom_target(qx917_man_page ALL DEPENDS "${man_page}.gz")
+  add_custom_target(${program}_man_page ALL DEPENDS "${man_page}.gz")
   install(FILES "${man_page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-endif()
+endforeach()

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <qx917/build_info.h>
 
@@ -12,6 +14,7 @@
 #include "app/qt/program_name.h"
 #include "app/qt/qt_scaling.h"
 #include "ui/common/app_rules.h"
+#include "ui/common/command_line.h"
 #include "ui/common/floating_point.h"
 #include "ui/qt/application.h"
 #include "ui/qt/form_font.h"
@@ -22,6 +25,15 @@ int main(int argc, char* argv[]) {
   // Traps stay masked: the core detects its errors itself (calc/FLOATING_POINT.md).
   qx917::ui::ResetFloatingPointEnvironment();
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
+  // --help and --version need no display: they print and end here.
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const auto request = qx917::ui::CommandLineRequest(arguments);
+  if (request != qx917::ui::TCommandLineRequest::kOpenWindow) {
+    const std::string text = qx917::ui::CommandLineText(request);
+    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    if (!written) std::fputs("qx917calc: cannot write standard output\n", stderr);
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   if (!qx917::app::HasDisplay([](const char* name) { return std::getenv(name); })) {
     // Qt would abort with a long complaint; one line says it.
     std::fputs(qx917::app::NoDisplayMessage("qx917calc").c_str(), stderr);
@@ -30,7 +42,7 @@ int main(int argc, char* argv[]) {
   const QString title =
       QString::fromStdU16String(qx917::ui::ApplicationTitle(qx917::app::ExecutableFileName(argv0)));
 
-  // The program takes no arguments: Qt sees the program name only, so no option can change it.
+  // The window takes no arguments: Qt sees the program name only, so no option can change it.
   static char fallbackName[] = "qx917calc";
   int qtArgc = 1;
   char* qtArgv[] = {argv0 != nullptr ? argv[0] : fallbackName, nullptr};

@@ -11,18 +11,18 @@ check_firmware_header("${prefix}")
 check_copyright_file("${prefix}/share/doc/qx917calc/copyright")
 check_no_invented_address("${prefix}")
 
-if(HAVE_CLI_PROGRAM)
-  check_cli_program("${prefix}/bin/qx917")
-
-  # The warnings lintian asks man for: bad requests, unknown escapes, lines that do not fit.
+# A man page as man shows it, with the warnings lintian asks man for (bad requests, unknown
+# escapes, lines that do not fit); it must carry the version and `text`.
+function(check_man_page name text)
   require_tool(MAN man-db)
   set(ENV{LC_ALL} C.UTF-8)
   set(ENV{MANWIDTH} 80)
   set(ENV{MANROFFSEQ} "")
-  run_ok(page warnings "${MAN}" --warnings -E UTF-8 -l -Tutf8 "${prefix}/share/man/man1/qx917.1.gz")
-  expect_equal("man warnings for qx917.1" "${warnings}" "")
-  if(NOT page MATCHES "qx917calc ${VERSION}" OR NOT page MATCHES "PMul: 250")
-    message(FATAL_ERROR "the man page lacks its version line or its example:\n${page}")
+  run_ok(page warnings "${MAN}" --warnings -E UTF-8 -l -Tutf8
+    "${prefix}/share/man/man1/${name}.1.gz")
+  expect_equal("man warnings for ${name}.1" "${warnings}" "")
+  if(NOT page MATCHES "qx917calc ${VERSION}" OR NOT page MATCHES "${text}")
+    message(FATAL_ERROR "the ${name} man page lacks its version line or \"${text}\":\n${page}")
   endif()
   # Where to report problems, in the words the packager's settings give.
   # Without the overstrikes of bold type and the hyphenation at line ends.
@@ -32,8 +32,16 @@ if(HAVE_CLI_PROGRAM)
   string(REGEX REPLACE "[ \n]+" " " flowing "${flowing}")
   if(NOT flowing MATCHES "REPORTING BUGS ([^\n]*) COPYRIGHT"
      OR NOT CMAKE_MATCH_1 STREQUAL REPORT_PROBLEMS)
-    message(FATAL_ERROR "the man page does not say \"${REPORT_PROBLEMS}\":\n${page}")
+    message(FATAL_ERROR "the ${name} man page does not say \"${REPORT_PROBLEMS}\":\n${page}")
   endif()
+endfunction()
+
+if(HAVE_CLI_PROGRAM)
+  check_cli_program("${prefix}/bin/qx917")
+  check_man_page(qx917 "PMul: 250")
+endif()
+if(HAVE_GUI_PROGRAM)
+  check_man_page(qx917calc "Alt\\+C")
 endif()
 
 if(NOT WITH_DESKTOP)

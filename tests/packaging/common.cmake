@@ -16,7 +16,7 @@ function(expected_files out)
     list(APPEND files bin/qx917 share/man/man1/qx917.1.gz)
   endif()
   if(HAVE_GUI_PROGRAM)
-    list(APPEND files bin/qx917calc)
+    list(APPEND files bin/qx917calc share/man/man1/qx917calc.1.gz)
   endif()
   if(WITH_DESKTOP)
     list(APPEND files
