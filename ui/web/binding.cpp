@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/math_errors.h"
 #include "calc/result_texts.h"
 #include "ui/common/app_rules.h"
 #include "ui/common/calc_command.h"
@@ -275,7 +276,8 @@ CalcOutcome Calculate(const std::string& amax, const std::string& pulsdiv,
     outcome.pbest = std::move(texts.PBest);
     outcome.fragment = LinkFragment(AMax, Pulsdiv, Rampdiv);
   } catch (...) {
-    outcome.errorText = ui::ErrorBoxText(ui::ExceptionMessage(std::current_exception()));
+    // The error box's text: the exception's message with its full stop.
+    outcome.errorText = ErrorDisplayText(ui::ExceptionMessage(std::current_exception()));
   }
   return outcome;
 }
