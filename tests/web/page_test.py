@@ -104,6 +104,13 @@ def commands(s, checks, data):
         checks.equal(f"{name}: text", unquote(after), s.text(field))
         checks.equal(f"{name}: beeps", int(beeps), s.beeps())
         checks.equal(f"{name}: no command", 0, s.commands())
+    # Text that comes without a key (a virtual keyboard, an input method) is filtered alike.
+    s.open()
+    s.driver.execute_cdp_cmd("Input.insertText", {"text": "a"})
+    s.driver.execute_cdp_cmd("Input.insertText", {"text": "12"})
+    s.settle()
+    checks.equal("inserted text: the letter refused, the digits taken", "12", s.text("EditAMax"))
+    checks.equal("inserted text: one beep", 1, s.beeps())
     # Page keys and the wheel do not step.
     s.open()
     s.actions().scroll_to_element(s.element("EditAMax")).perform()

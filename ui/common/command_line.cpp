@@ -24,8 +24,9 @@ constexpr std::string_view kHelp =
 
 bool AnyOf(std::span<const std::string_view> arguments,
            std::initializer_list<std::string_view> options) noexcept {
-  return std::ranges::any_of(arguments, [&](std::string_view argument) {
-    return std::ranges::find(options, argument) != options.end();
+  // Iterator algorithms: the web build's libc++ has no std::ranges algorithms yet.
+  return std::any_of(arguments.begin(), arguments.end(), [&](std::string_view argument) {
+    return std::find(options.begin(), options.end(), argument) != options.end();
   });
 }
 

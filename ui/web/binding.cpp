@@ -250,6 +250,20 @@ char32_t SeparatorOf(const std::string& utf8) {
   return s.size() == 1 ? static_cast<char32_t>(s[0]) : U'.';
 }
 
+// True when every character of `text`, typed without a key the page saw (a virtual keyboard,
+// an input method), passes the spin field's filter, as each typed key must.
+bool AcceptsTypedText(const std::string& text, const std::string& decimalSeparator) {
+  const std::u16string typed = Text16(text);
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    char32_t ch = typed[i];
+    if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < typed.size()) {
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (typed[++i] - 0xDC00);
+    }
+    if (!ui::IsAcceptedTypedCharacter(ch, SeparatorOf(decimalSeparator))) return false;
+  }
+  return true;
+}
+
 // What the command did: the four texts and the link for the values it read, or the error box's
 // text. A value object, which the binding converts as a whole (many times faster than a val).
 struct CalcOutcome {
@@ -399,6 +413,7 @@ EMSCRIPTEN_BINDINGS(qx917) {
   function("fitResult", &FitResult);
   function("nextTabStop", &NextTabStop);
   function("spinKeyAction", &SpinKeyAction);
+  function("acceptsTypedText", &AcceptsTypedText);
   function("buttonKeyAction", &ButtonKeyAction);
   function("isTabKey", &IsTabKey);
   function("isCopyAllKey", &IsCopyAllKey);

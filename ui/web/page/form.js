@@ -223,6 +223,14 @@ function createForm(q, client) {
           break;
       }
     });
+    // Text typed without a key the page saw (a virtual keyboard, an input method) passes the
+    // same filter; pasted and dropped text is not filtered, as on the desktop.
+    input.addEventListener("beforeinput", (e) => {
+      if (e.inputType === "insertText" && e.data && !q.acceptsTypedText(e.data, separator)) {
+        e.preventDefault();
+        beep();
+      }
+    });
     input.addEventListener("input", () => updateValue(input));
   }
 
