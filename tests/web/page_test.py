@@ -9,7 +9,8 @@ mouse input. Groups (one browser each):
                  the link fragment in and out
   accessibility  names, roles and values in the browser's accessibility tree
   comma          the browser's language with a decimal comma (de-DE)
-  zoom           the device pixel ratio changed while the page is open
+  zoom           the device pixel ratio changed while the page is open (not in the suite: the
+                 DevTools emulation of the ratio sends no event after about one change in six)
 usage: page_test.py PAGE GROUP DATA_DIR"""
 
 import csv

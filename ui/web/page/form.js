@@ -398,9 +398,14 @@ function createForm(q, client) {
   });
   document.addEventListener("keydown", keys);
   window.addEventListener("languagechange", readDecimalSeparator);
-  // Zooming changes the ratio too, and always resizes the viewport.
-  window.addEventListener("resize", () => {
+  // Zooming changes the ratio too, and always resizes the viewport; the new ratio may only be
+  // known by the next frame.
+  const followRatio = () => {
     if ((window.devicePixelRatio || 1) !== ratio) layOut();
+  };
+  window.addEventListener("resize", () => {
+    followRatio();
+    requestAnimationFrame(followRatio);
   });
   window.addEventListener("hashchange", () => openLink(location.hash));
   readDecimalSeparator();
