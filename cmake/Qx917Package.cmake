@@ -50,8 +50,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(QX917_WITH_QT)
   # The window is laid out for the MS Sans Serif re-creation in fonts-wine and falls back to
-  # another font without it.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+  # another font without it; on a Wayland desktop it runs natively with Qt's Wayland plugin.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
+  # The window sets Qt's per-screen scale factor through Qt's private interface, which holds
+  # only for the Qt it was built with.
+  find_package(Qt6 REQUIRED COMPONENTS Core)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6_VERSION})")
 endif()
 
 # Checks the maintainer and adds the Debian changelog, both only known when cpack runs.

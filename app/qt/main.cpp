@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 QX917 Tools
 // SPDX-License-Identifier: MIT
 // qx917calc: the QX917 PMul/PDiv calculator's window program.
-#include <QScreen>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include <qx917/build_info.h>
 
+#include "app/qt/device_pixels.h"
 #include "app/qt/display_check.h"
 #include "app/qt/program_name.h"
 #include "app/qt/qt_scaling.h"
@@ -20,6 +21,7 @@
 #include "ui/qt/form_font.h"
 #include "ui/qt/form_main.h"
 #include "ui/qt/number_format.h"
+#include "ui/qt/screen_density.h"
 
 int main(int argc, char* argv[]) {
   // Traps stay masked: the core detects its errors itself (calc/FLOATING_POINT.md).
@@ -57,11 +59,12 @@ int main(int argc, char* argv[]) {
   qx917::qt::TApplication application(qtArgc, qtArgv, title);
   // Wayland finds the window's icon through the desktop entry of this name.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(qx917::build_info::kAppId));
+  // A Wayland output's scale, too, is counted into the density instead of being Qt's to apply.
+  const qx917::app::TDevicePixelScreens devicePixels;
 
   qx917::qt::TNumberFormat numberFormat;
   // The density first: it alone decides which one strike of the window font is registered.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double density = (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) * scaleFactor;
+  const double density = qx917::qt::ScreenDensity(QGuiApplication::primaryScreen(), scaleFactor);
   qx917::qt::TFormFonts fonts;
   qx917::qt::TFormMain FormMain(numberFormat, fonts.FormFont(density));
 
@@ -69,5 +72,6 @@ int main(int argc, char* argv[]) {
   // at the window system's default place.
   FormMain.show();
   FormMain.activateWindow();
+  const qx917::qt::TFormDensity followScreen(FormMain, fonts, density, scaleFactor);
   return application.exec();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -74,6 +75,47 @@ INSTANTIATE_TEST_SUITE_P(Densities, FontPixelsTest,
                              {192.0, 22},
                              {72.0, 8},  // 8.25
                          }));
+
+struct DeviceDensityCase {
+  double logicalDpi;
+  double devicePixelRatio;
+  double density;
+};
+
+void PrintTo(const DeviceDensityCase& c, std::ostream* os) {
+  *os << c.logicalDpi << " dpi x " << c.devicePixelRatio << " -> " << c.density;
+}
+
+class LayoutDensityTest : public ::testing::TestWithParam<DeviceDensityCase> {};
+
+TEST_P(LayoutDensityTest, CountsDevicePixels) {
+  EXPECT_EQ(LayoutDensity(GetParam().logicalDpi, GetParam().devicePixelRatio), GetParam().density);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutDensityTest,
+    ::testing::ValuesIn(std::vector<DeviceDensityCase>{
+        {96.0, 1.0, 96.0},    // X at 96 dpi, Wayland at scale 1, Windows at 100 %
+        {96.0, 2.0, 192.0},   // Wayland at scale 2 draws as X at 192 dpi
+        {96.0, 3.0, 288.0},   // and at scale 3 as X at 288 dpi
+        {120.0, 1.0, 120.0},  // Xft.dpi or the monitor's DPI as it is
+        {144.0, 1.0, 144.0},
+        {96.0, 1.5, 144.0},  // a fractional ratio (QT_SCALE_FACTOR) counts the same way
+        {120.0, 2.0, 240.0},
+        // Nothing usable from the window system: the stored density.
+        {0.0, 2.0, 96.0},
+        {-96.0, 1.0, 96.0},
+        {96.0, 0.0, 96.0},
+        {96.0, -2.0, 96.0},
+        {kNaN, 1.0, 96.0},
+        {96.0, kNaN, 96.0},
+        {kInf, 1.0, 96.0},
+        {96.0, kInf, 96.0},
+        {1e200, 1e200, 96.0},  // the product overflows
+    }));
 
 }  // namespace
 }  // namespace qx917::ui

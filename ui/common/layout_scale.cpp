@@ -25,6 +25,13 @@ LayoutRect ScaledRect(const LayoutRect& rect, int textHeight) noexcept {
           ScaledLength(rect.Width, textHeight), ScaledLength(rect.Height, textHeight)};
 }
 
+double LayoutDensity(double logicalDpi, double devicePixelRatio) noexcept {
+  const auto usable = [](double value) { return std::isfinite(value) && value > 0.0; };
+  if (!usable(logicalDpi) || !usable(devicePixelRatio)) return kStoredDensity;
+  const double density = logicalDpi * devicePixelRatio;
+  return usable(density) ? density : kStoredDensity;
+}
+
 int FontPixelsForDensity(double density) noexcept {
   if (!(density > 0.0) || !std::isfinite(density)) return kStoredFontPixels;
   const double pixels = std::round(kStoredFontPixels * density / kStoredDensity);

@@ -26,6 +26,13 @@ int ScaledLength(int length, int textHeight) noexcept;
 // ScaledRect({56, 16, 65, 22}, 16) == {69, 20, 80, 27}.
 LayoutRect ScaledRect(const LayoutRect& rect, int textHeight) noexcept;
 
+// The density the window is laid out for, in dots per inch of device pixels: the screen's logical
+// density times its device pixels per logical pixel. Wayland: 96 times the output's scale; X:
+// Xft.dpi times 1; Windows: the monitor's DPI times 1; so Wayland at scale s lays the window out
+// as X at 96 * s dpi. kStoredDensity when either number is not finite and positive.
+// LayoutDensity(96, 2) == 192.
+double LayoutDensity(double logicalDpi, double devicePixelRatio) noexcept;
+
 // The font's pixel height on a screen of `density` dots per inch: 11 * density / 96, rounded.
 int FontPixelsForDensity(double density) noexcept;
 

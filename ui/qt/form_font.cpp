@@ -32,6 +32,9 @@ QFont FamilyAtPixels(const QString& family, int pixels) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setStyleHint(QFont::SansSerif);
+  // Fontconfig's default, asked for by name: while Qt scales any screen (Wayland above scale 1)
+  // it would draw the outlines unhinted, unlike X at the same density.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

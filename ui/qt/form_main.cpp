@@ -72,9 +72,10 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
   setFont(font);
   {
     const TApplicationFontWhileCreating creating(font);
+    CreateComponents();
     // The height of "0" in the font actually drawn, which may be a strike near the size asked
     // for.
-    CreateComponents(QFontMetrics(font).height());
+    PlaceComponents(QFontMetrics(font).height());
   }
   for (TSpinEdit* field : {EditAMax, EditPulsdiv, EditRampdiv}) field->SetNumberFormat(&format_);
   setBackgroundRole(QPalette::Button);
@@ -92,11 +93,26 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
                 Guarded([this] { CopyResults(ui::CopyCommand::CopyAll, std::nullopt); }));
 }
 
-void TFormMain::CreateComponents(int textHeight) {
-  setObjectName(QStringLiteral("FormMain"));
-  setWindowTitle(FromUtf8(std::string(ui::kFormMainCaption)));
+void TFormMain::LayOut(const QFont& font) {
+  if (font == this->font()) return;
+  PlaceComponents(QFontMetrics(font).height());
+  // Last, so that each label and result fits its text in the new font at its new place, with
+  // every sibling already at its own.
+  setFont(font);
+}
+
+void TFormMain::PlaceComponents(int textHeight) {
   setFixedSize(ui::ScaledLength(ui::kFormMainClientSize.Width, textHeight),
                ui::ScaledLength(ui::kFormMainClientSize.Height, textHeight));
+  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
+    findChild<QWidget*>(NameOf(spec), Qt::FindDirectChildrenOnly)
+        ->setGeometry(Scaled(spec.Rect, textHeight));
+  }
+}
+
+void TFormMain::CreateComponents() {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(FromUtf8(std::string(ui::kFormMainCaption)));
 
   std::array<QWidget*, ui::kFormMainComponentCount> made{};
   for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
@@ -132,7 +148,6 @@ void TFormMain::CreateComponents(int textHeight) {
       }
     }
     widget->setObjectName(NameOf(spec));
-    widget->setGeometry(Scaled(spec.Rect, textHeight));
     made[static_cast<std::size_t>(spec.Id)] = widget;
   }
   const auto at = [&made](ui::FormMainComponent id) { return made[static_cast<std::size_t>(id)]; };

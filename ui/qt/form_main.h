@@ -31,6 +31,10 @@ class TFormMain : public QWidget {
   // and takes the decimal separator from `format`, which must outlive the window.
   TFormMain(const TNumberFormat& format, const QFont& font, QWidget* parent = nullptr);
 
+  // Lays the window out again for `font`, as the constructor does: the client size, every
+  // component's place and size, and the font of them all. Nothing changes for the font it has.
+  void LayOut(const QFont& font);
+
   TSpinEdit* EditAMax;
   TSpinEdit* EditPulsdiv;
   TSpinEdit* EditRampdiv;
@@ -57,8 +61,10 @@ class TFormMain : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // The components at the stored layout's places, scaled for a text height of `textHeight`.
-  void CreateComponents(int textHeight);
+  void CreateComponents();
+  // The client size and the components at the stored layout's places, scaled for a text height
+  // of `textHeight`.
+  void PlaceComponents(int textHeight);
   // The result field at `pos` (in this widget), if any.
   std::optional<ui::FormMainComponent> ResultFieldAt(const QPoint& pos) const;
   // Puts what `command` copies (ui::CopiedText) from the fields' texts on the clipboard.
