@@ -7,6 +7,7 @@
 
 #include <exception>
 
+#include "ui/common/app_rules.h"
 #include "ui/common/floating_point.h"
 #include "ui/win32/application.h"
 #include "ui/win32/form_font.h"
@@ -28,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   } catch (...) {
     // Only start-up can get here (the loop handles every other error), with every window of
     // ours gone already: say why in the standard box and stop.
-    ShowErrorBox(nullptr, std::current_exception());
+    ShowErrorBox(nullptr, qx917::ui::ErrorBoxText(std::current_exception()));
     return 1;
   }
   return 0;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 QX917 Tools
 // SPDX-License-Identifier: MIT
-// The error box's full stop and the application title.
+// The error box's text and the application title.
 #include "ui/common/app_rules.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +28,13 @@ void PrintTo(const ErrorTextCase& c, std::ostream* os) {
   *os << testing::PrintableBytes(c.message) << " -> " << testing::PrintableBytes(c.expected);
 }
 
-class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
+class ErrorDisplayTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
 
-TEST_P(ErrorBoxTextTest, AppendsFullStopAfterCodeUnitsAboveIt) {
-  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().expected);
+TEST_P(ErrorDisplayTextTest, AppendsFullStopAfterCodeUnitsAboveIt) {
+  EXPECT_EQ(ErrorDisplayText(GetParam().message), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(GetsFullStop, ErrorBoxTextTest,
+INSTANTIATE_TEST_SUITE_P(GetsFullStop, ErrorDisplayTextTest,
                          ::testing::ValuesIn(std::vector<ErrorTextCase>{
                              {"Overflow", "Overflow."},
                              {"Value 0", "Value 0."},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(GetsFullStop, ErrorBoxTextTest,
                              {"\xFF", "\xFF."},  // compared unsigned, not as a negative char
                          }));
 
-INSTANTIATE_TEST_SUITE_P(KeptAsIs, ErrorBoxTextTest,
+INSTANTIATE_TEST_SUITE_P(KeptAsIs, ErrorDisplayTextTest,
                          ::testing::ValuesIn(std::vector<ErrorTextCase>{
                              {"", ""},
                              {"Done.", "Done."},
@@ -120,8 +120,14 @@ TEST(ExceptionMessage, WhatOfAStdExceptionUnknownErrorForAnythingElse) {
             "berlauf");
   EXPECT_EQ(ExceptionMessage(std::make_exception_ptr(42)), "Unknown error");
   EXPECT_EQ(ExceptionMessage(std::make_exception_ptr(Thrown{})), "Unknown error");
-  // What the box then shows.
-  EXPECT_EQ(ErrorBoxText(ExceptionMessage(std::make_exception_ptr(42))), "Unknown error.");
+}
+
+TEST(ErrorBoxText, TheMessageWithItsFullStop) {
+  EXPECT_EQ(ErrorBoxText(std::make_exception_ptr(EOverflow())),
+            "Gleitkomma\xC3\xBC"
+            "berlauf.");
+  EXPECT_EQ(ErrorBoxText(std::make_exception_ptr(std::runtime_error("Done."))), "Done.");
+  EXPECT_EQ(ErrorBoxText(std::make_exception_ptr(42)), "Unknown error.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 QX917 Tools
 // SPDX-License-Identifier: MIT
-// The command's body: three values to four texts, or an error before any text.
+// The command's body: three values to four texts, or an error before any text; on a window's
+// fields, what it reads and writes in which order.
 #include "ui/common/calc_command.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "calc/math_errors.h"
+#include "tests/ui_common/fake_form.h"
 
 namespace qx917::ui {
 namespace {
@@ -53,6 +55,31 @@ TEST(CalcResultTexts, ErrorsLeaveAsTheSearchRaisesThem) {
   EXPECT_THROW(CalcResultTexts(1, 0, INT32_MIN, U'.'), EZeroDivide);
   EXPECT_THROW(CalcResultTexts(0, 0, INT32_MIN, U'.'), EInvalidOp);
   EXPECT_THROW(CalcResultTexts(1, 1030, 0, U'.'), EInvalidOp);
+}
+
+using enum FormMainComponent;
+
+TEST(CalcIntoForm, ReadsRampdivPulsdivAMaxThenWritesPMulPDivPIdealPBest) {
+  testing::FakeForm form;
+  form.values = {{EditAMax, 1000}, {EditPulsdiv, 0}, {EditRampdiv, 1}};
+  CalcIntoForm(form, U',');
+  EXPECT_EQ(form.calls, (std::vector<std::string>{
+                            "Value EditRampdiv",
+                            "Value EditPulsdiv",
+                            "Value EditAMax",
+                            "SetText StaticPMul 250",
+                            "SetText StaticPDiv 3",
+                            "SetText StaticQIdeal 3,90625",
+                            "SetText StaticQBest 3,90625",
+                        }));
+}
+
+TEST(CalcIntoForm, AnErrorLeavesEveryResultFieldAsItWas) {
+  testing::FakeForm form;
+  form.values = {{EditAMax, 1}, {EditPulsdiv, 0}, {EditRampdiv, 16377}};
+  EXPECT_THROW(CalcIntoForm(form, U'.'), EOverflow);
+  EXPECT_EQ(form.calls,
+            (std::vector<std::string>{"Value EditRampdiv", "Value EditPulsdiv", "Value EditAMax"}));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui_common/fake_form.h"
+
 namespace qx917::ui {
 namespace {
 
@@ -72,6 +74,16 @@ TEST(CopiedText, CopyAllOfTheCommandsTextsIsTheToolsReport) {
   const TPMulPDivResult result = CalcPMulPDiv(1000, 0, 0);
   EXPECT_EQ(CopiedText(CopyCommand::CopyAll, StaticPMul, ResultTexts(result, U'.'), "\n"),
             "PMul: 250\nPDiv: 2\nPIdeal: 7.8125\nPBest: 7.8125\n");
+}
+
+// The Q-named fields hold PIdeal and PBest.
+TEST(ShownResults, TheFourResultFieldsAsShown) {
+  testing::FakeForm form;
+  form.texts = {{StaticPMul, "255"},
+                {StaticPDiv, "1"},
+                {StaticQIdeal, "15,9921875"},
+                {StaticQBest, "15,9375"}};
+  EXPECT_EQ(ShownResults(form), kShownWithComma);
 }
 
 TEST(CopiedText, CopyNeedsAResultField) {

@@ -1,45 +1,83 @@
 // SPDX-FileCopyrightText: 2026 QX917 Tools
 // SPDX-License-Identifier: MIT
-// The stored layout table against the window as it is specified: a wrong number here would be
-// wrong in every front end.
+// The stored layout: the properties every row must have, and what the front ends derive from
+// it. A wrong number here would be wrong in every front end.
 #include "ui/common/form_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qx917::ui {
 namespace {
 
-struct Expected {
-  std::string_view name;
-  LayoutRect rect;
-  std::string_view text;
-};
+bool Overlap(const LayoutRect& a, const LayoutRect& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
 
-// In member order.
-const std::vector<Expected> kExpected = {
-    {"EditAMax", {56, 16, 65, 22}, "0"},         {"EditPulsdiv", {56, 48, 65, 22}, "0"},
-    {"EditRampdiv", {56, 80, 65, 22}, "0"},      {"StaticPMul", {344, 64, 58, 17}, "0"},
-    {"StaticPDiv", {344, 96, 58, 17}, "0"},      {"StaticQIdeal", {184, 16, 105, 17}, "0"},
-    {"StaticQBest", {184, 72, 105, 17}, "0"},    {"BtnCalc", {56, 120, 113, 33}, "&Calculate"},
-    {"LblAMax", {8, 20, 30, 13}, "AMax:"},       {"LblPulsdiv", {8, 52, 37, 13}, "Pulsdiv:"},
-    {"LblRampdiv", {8, 84, 45, 13}, "Rampdiv:"}, {"LblPIdeal", {144, 18, 33, 13}, "PIdeal:"},
-    {"LblPBest", {144, 72, 31, 13}, "PBest:"},   {"LblPMul", {312, 66, 27, 13}, "PMul:"},
-    {"LblPDiv", {312, 98, 26, 13}, "PDiv:"},
-};
-
-TEST(FormLayout, ComponentsInMemberOrderWithTheirRectanglesAndTexts) {
-  ASSERT_EQ(kExpected.size(), kFormMainComponents.size());
-  for (std::size_t i = 0; i < kExpected.size(); ++i) {
-    SCOPED_TRACE(kExpected[i].name);
-    const ComponentSpec& spec = kFormMainComponents[i];
-    EXPECT_EQ(spec.Name, kExpected[i].name);
-    EXPECT_EQ(spec.Rect, kExpected[i].rect);
-    EXPECT_EQ(spec.Text, kExpected[i].text);
+TEST(FormLayout, EveryComponentLiesInsideTheClient) {
+  for (const ComponentSpec& spec : kFormMainComponents) {
+    SCOPED_TRACE(spec.Name);
+    EXPECT_GT(spec.Rect.Width, 0);
+    EXPECT_GT(spec.Rect.Height, 0);
+    EXPECT_GE(spec.Rect.Left, 0);
+    EXPECT_GE(spec.Rect.Top, 0);
+    EXPECT_LE(spec.Rect.Left + spec.Rect.Width, kFormMainClientSize.Width);
+    EXPECT_LE(spec.Rect.Top + spec.Rect.Height, kFormMainClientSize.Height);
   }
+}
+
+TEST(FormLayout, NoTwoComponentsOverlap) {
+  for (const ComponentSpec& a : kFormMainComponents) {
+    for (const ComponentSpec& b : kFormMainComponents) {
+      if (a.Id >= b.Id) continue;
+      EXPECT_FALSE(Overlap(a.Rect, b.Rect)) << a.Name << " and " << b.Name;
+    }
+  }
+}
+
+// A label stands left of the component it names, within that component's rows.
+TEST(FormLayout, EachLabelOnItsBuddysLine) {
+  for (const ComponentSpec& label : kFormMainComponents) {
+    if (label.Kind != ComponentKind::Label) continue;
+    SCOPED_TRACE(label.Name);
+    ASSERT_TRUE(label.Buddy.has_value());
+    const LayoutRect& named = Spec(*label.Buddy).Rect;
+    EXPECT_LE(label.Rect.Left + label.Rect.Width, named.Left);
+    EXPECT_GE(label.Rect.Top, named.Top);
+    EXPECT_LE(label.Rect.Top + label.Rect.Height, named.Top + named.Height);
+  }
+}
+
+// Names say the kind and the value held; a label's caption is its value's name and a colon;
+// every field starts at "0".
+TEST(FormLayout, NamesAndTextsFollowTheKinds) {
+  for (const ComponentSpec& spec : kFormMainComponents) {
+    SCOPED_TRACE(spec.Name);
+    switch (spec.Kind) {
+      case ComponentKind::SpinEdit:
+        EXPECT_TRUE(spec.Name.starts_with("Edit"));
+        EXPECT_EQ(spec.Text, "0");
+        EXPECT_TRUE(spec.EditorEnabled);
+        EXPECT_TRUE(spec.AutoSelect);
+        break;
+      case ComponentKind::StaticText:
+        EXPECT_TRUE(spec.Name.starts_with("Static"));
+        EXPECT_EQ(spec.Text, "0");
+        break;
+      case ComponentKind::BitBtn:
+        EXPECT_TRUE(spec.Name.starts_with("Btn"));
+        break;
+      case ComponentKind::Label:
+        EXPECT_TRUE(spec.Name.starts_with("Lbl"));
+        EXPECT_EQ(std::string(spec.Text), std::string(spec.Name.substr(3)) + ":");
+        break;
+    }
+  }
+  EXPECT_EQ(Spec(FormMainComponent::BtnCalc).Text, "&Calculate");
 }
 
 TEST(FormLayout, WindowCaptionAndClientSize) {
@@ -107,6 +145,28 @@ TEST(FormLayout, EachLabelNamesItsField) {
     EXPECT_EQ(LabelOf(p.field), p.label);
   }
   EXPECT_EQ(LabelOf(BtnCalc), std::nullopt);
+}
+
+TEST(FormLayout, CreationOrderIsTheTabOrderEachLabelRightBeforeWhatItNames) {
+  using enum FormMainComponent;
+  EXPECT_EQ(kFormMainCreationOrder, (std::array<FormMainComponent, kFormMainComponentCount>{
+                                        LblAMax, EditAMax, LblPulsdiv, EditPulsdiv, LblRampdiv,
+                                        EditRampdiv, LblPMul, StaticPMul, LblPDiv, StaticPDiv,
+                                        LblPIdeal, StaticQIdeal, LblPBest, StaticQBest, BtnCalc}));
+}
+
+TEST(FindComponent, TheComponentOfTheKindThatMatches) {
+  using enum FormMainComponent;
+  const auto is = [](FormMainComponent wanted) {
+    return [wanted](FormMainComponent id) { return id == wanted; };
+  };
+  EXPECT_EQ(FindComponent(ComponentKind::StaticText, is(StaticQBest)), StaticQBest);
+  EXPECT_EQ(FindComponent(ComponentKind::SpinEdit, is(EditRampdiv)), EditRampdiv);
+  // A click on a label or a spin field hits no result field.
+  EXPECT_EQ(FindComponent(ComponentKind::StaticText, is(LblPMul)), std::nullopt);
+  EXPECT_EQ(FindComponent(ComponentKind::StaticText, is(EditAMax)), std::nullopt);
+  EXPECT_EQ(FindComponent(ComponentKind::StaticText, [](FormMainComponent) { return false; }),
+            std::nullopt);
 }
 
 TEST(FormLayout, StartsWithTheFocusInEditAMax) {

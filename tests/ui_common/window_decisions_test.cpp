@@ -246,5 +246,26 @@ TEST(FreeWidthToTheRight, UpToTheNextComponentOnTheSameRowsOrTheEdge) {
   }
 }
 
+// Each result field's room in the stored layout, at the stored text height and scaled.
+TEST(ResultFieldRoom, UpToTheNextComponentOnItsRowsOrTheClientsEdge) {
+  using enum FormMainComponent;
+  struct Case {
+    FormMainComponent field;
+    int textHeight;
+    int room;
+  };
+  for (const Case c : {
+           Case{StaticQIdeal, 13, 407 - 2 - 184},  // nothing to its right
+           Case{StaticQBest, 13, 312 - 2 - 184},   // LblPMul shares its rows
+           Case{StaticPMul, 13, 407 - 2 - 344},
+           Case{StaticPDiv, 13, 407 - 2 - 344},
+           Case{StaticQIdeal, 16, 501 - 2 - 226},  // all scaled by 16 / 13
+           Case{StaticQBest, 16, 384 - 2 - 226},
+       }) {
+    SCOPED_TRACE(testing::Message() << Spec(c.field).Name << " at " << c.textHeight);
+    EXPECT_EQ(ResultFieldRoom(c.field, c.textHeight), c.room);
+  }
+}
+
 }  // namespace
 }  // namespace qx917::ui

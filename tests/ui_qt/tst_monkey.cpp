@@ -756,8 +756,8 @@ Outcome ExpectedOutcome(const std::array<QString, kFieldCount>& texts) {
              QString::fromStdString(qx917::RealToText(r.PIdeal, U'.')),
              QString::fromStdString(qx917::RealToText(r.PBest, U'.'))},
             {}};
-  } catch (const std::exception& error) {
-    return {{}, QString::fromStdString(qx917::ui::ErrorBoxText(error.what()))};
+  } catch (...) {
+    return {{}, QString::fromStdString(qx917::ui::ErrorBoxText(std::current_exception()))};
   }
 }
 

@@ -17,8 +17,6 @@ constexpr char16_t ToLowerLatin1(char16_t c) noexcept {
 
 }  // namespace
 
-std::string ErrorBoxText(std::string_view message) { return ErrorDisplayText(message); }
-
 std::string ExceptionMessage(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
@@ -27,6 +25,10 @@ std::string ExceptionMessage(std::exception_ptr error) {
   } catch (...) {
     return "Unknown error";
   }
+}
+
+std::string ErrorBoxText(std::exception_ptr error) {
+  return ErrorDisplayText(ExceptionMessage(error));
 }
 
 std::u16string ApplicationTitle(std::u16string_view executableFileName) {

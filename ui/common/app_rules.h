@@ -9,15 +9,15 @@
 
 namespace qx917::ui {
 
-// The error box's text: ErrorDisplayText (calc/math_errors.h) of the message.
-// ErrorBoxText("Gleitkommaüberlauf") == "Gleitkommaüberlauf."; ErrorBoxText("Done.") == "Done.";
-// ErrorBoxText("") == "". UTF-8 in and out.
-std::string ErrorBoxText(std::string_view message);
-
 // The message of an exception that reached the event loop: what() of a std::exception,
 // "Unknown error" for anything else (it is shown all the same, and the program carries on).
 // ExceptionMessage(std::make_exception_ptr(42)) == "Unknown error".
 std::string ExceptionMessage(std::exception_ptr error);
+
+// The error box's text for `error`: ErrorDisplayText (calc/math_errors.h) of its
+// ExceptionMessage, UTF-8. ErrorBoxText(std::make_exception_ptr(EOverflow())) ==
+// "Gleitkommaüberlauf."; ErrorBoxText(std::make_exception_ptr(42)) == "Unknown error.".
+std::string ErrorBoxText(std::exception_ptr error);
 
 // The application title from the executable's file name (no directory): cut at the first '.',
 // every character after the first lower-cased (ASCII and Latin-1 letters), the first kept.

@@ -103,4 +103,10 @@ constexpr int FreeWidthToTheRight(const LayoutRect& field, std::span<const Layou
   return right - field.Left;
 }
 
+// The room result field `field` may widen into, in the window laid out for a text height of
+// `textHeight` (ScaledRect): FreeWidthToTheRight of its rectangle among every component's, all
+// as the stored layout places them, in the client's width.
+// ResultFieldRoom(StaticQBest, 13) == 126 (LblPMul starts at 312); (StaticQIdeal, 13) == 221.
+int ResultFieldRoom(FormMainComponent field, int textHeight) noexcept;
+
 }  // namespace qx917::ui

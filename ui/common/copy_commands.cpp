@@ -53,4 +53,10 @@ std::string CopiedText(CopyCommand command, std::optional<FormMainComponent> fie
   throw std::invalid_argument("Copy needs one of the four result fields");
 }
 
+TResultTexts ShownResults(const FormFields& form) {
+  using enum FormMainComponent;
+  return {form.Text(StaticPMul), form.Text(StaticPDiv), form.Text(StaticQIdeal),
+          form.Text(StaticQBest)};
+}
+
 }  // namespace qx917::ui

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "calc/result_texts.h"
+#include "ui/common/form_fields.h"
 #include "ui/common/form_layout.h"
 
 namespace qx917::ui {
@@ -65,5 +66,8 @@ std::string MenuItemText(const CopyMenuItem& item);
 // Copy without a result field.
 std::string CopiedText(CopyCommand command, std::optional<FormMainComponent> field,
                        const TResultTexts& shown, std::string_view lineBreak);
+
+// The texts the four result fields of `form` show, for CopiedText.
+TResultTexts ShownResults(const FormFields& form);
 
 }  // namespace qx917::ui

@@ -60,10 +60,13 @@ struct ComponentSpec {
   LayoutRect Rect;
   // A label's or the button's caption ('&' marks the access key), a field's initial text; UTF-8.
   std::string_view Text;
-  // Spin fields only: MinValue, MaxValue and Increment (0, 0, 0 elsewhere).
+  // Spin fields only: MinValue, MaxValue and Increment (0, 0, 0 elsewhere); EditorEnabled (the
+  // text may be typed, pasted and cut) and AutoSelect (an entry selects the whole text).
   std::int32_t MinValue = 0;
   std::int32_t MaxValue = 0;
   std::int32_t Increment = 0;
+  bool EditorEnabled = false;
+  bool AutoSelect = false;
   // The place in the tab order; kNoTabOrder for labels. Result fields have a place but are
   // no tab stop.
   int TabOrder = kNoTabOrder;
@@ -82,9 +85,9 @@ inline constexpr std::int32_t kStep = 1;
 // One row per component, as the window's table of components reads.
 // clang-format off
 inline constexpr std::array<ComponentSpec, kFormMainComponentCount> kComponents{{
-    {.Id = EditAMax,     .Name = "EditAMax",     .Kind = SpinEdit,   .Rect = {56, 16, 65, 22},   .Text = "0",          .MinValue = kAMaxRange.Min,    .MaxValue = kAMaxRange.Max,    .Increment = kStep, .TabOrder = 0, .TabStop = true},
-    {.Id = EditPulsdiv,  .Name = "EditPulsdiv",  .Kind = SpinEdit,   .Rect = {56, 48, 65, 22},   .Text = "0",          .MinValue = kPulsdivRange.Min, .MaxValue = kPulsdivRange.Max, .Increment = kStep, .TabOrder = 1, .TabStop = true},
-    {.Id = EditRampdiv,  .Name = "EditRampdiv",  .Kind = SpinEdit,   .Rect = {56, 80, 65, 22},   .Text = "0",          .MinValue = kRampdivRange.Min, .MaxValue = kRampdivRange.Max, .Increment = kStep, .TabOrder = 2, .TabStop = true},
+    {.Id = EditAMax,     .Name = "EditAMax",     .Kind = SpinEdit,   .Rect = {56, 16, 65, 22},   .Text = "0",          .MinValue = kAMaxRange.Min,    .MaxValue = kAMaxRange.Max,    .Increment = kStep, .EditorEnabled = true, .AutoSelect = true, .TabOrder = 0, .TabStop = true},
+    {.Id = EditPulsdiv,  .Name = "EditPulsdiv",  .Kind = SpinEdit,   .Rect = {56, 48, 65, 22},   .Text = "0",          .MinValue = kPulsdivRange.Min, .MaxValue = kPulsdivRange.Max, .Increment = kStep, .EditorEnabled = true, .AutoSelect = true, .TabOrder = 1, .TabStop = true},
+    {.Id = EditRampdiv,  .Name = "EditRampdiv",  .Kind = SpinEdit,   .Rect = {56, 80, 65, 22},   .Text = "0",          .MinValue = kRampdivRange.Min, .MaxValue = kRampdivRange.Max, .Increment = kStep, .EditorEnabled = true, .AutoSelect = true, .TabOrder = 2, .TabStop = true},
     {.Id = StaticPMul,   .Name = "StaticPMul",   .Kind = StaticText, .Rect = {344, 64, 58, 17},  .Text = "0",          .TabOrder = 3},
     {.Id = StaticPDiv,   .Name = "StaticPDiv",   .Kind = StaticText, .Rect = {344, 96, 58, 17},  .Text = "0",          .TabOrder = 4},
     {.Id = StaticQIdeal, .Name = "StaticQIdeal", .Kind = StaticText, .Rect = {184, 16, 105, 17}, .Text = "0",          .TabOrder = 5},
@@ -131,6 +134,17 @@ constexpr FormMainComponent NextTabStop(FormMainComponent from, bool backwards) 
 // (EntryCause::Programmatic: its text is selected).
 inline constexpr FormMainComponent kFormMainStartFocus = FormMainComponent::EditAMax;
 
+// The first component of `kind`, in member order, for which `is(id)` holds; nullopt when none
+// does. Which result field a click hit:
+// FindComponent(ComponentKind::StaticText, [&](FormMainComponent id) { return at(id) == hit; }).
+template <typename Predicate>
+constexpr std::optional<FormMainComponent> FindComponent(ComponentKind kind, Predicate is) {
+  for (const ComponentSpec& spec : kFormMainComponents) {
+    if (spec.Kind == kind && is(spec.Id)) return spec.Id;
+  }
+  return std::nullopt;
+}
+
 // The label that names `id`, if any.
 constexpr std::optional<FormMainComponent> LabelOf(FormMainComponent id) noexcept {
   for (const ComponentSpec& spec : kFormMainComponents) {
@@ -156,6 +170,36 @@ constexpr std::optional<char> AccessKeyOf(std::string_view caption) noexcept {
 }
 
 namespace layout_detail {
+constexpr int LastTabOrder() {
+  int last = kNoTabOrder;
+  for (const ComponentSpec& spec : kFormMainComponents)
+    last = spec.TabOrder > last ? spec.TabOrder : last;
+  return last;
+}
+
+// Places in the tab order without a component are skipped; a component left out (a label
+// naming nothing, a control without a place) fails the checks below.
+constexpr std::array<FormMainComponent, kFormMainComponentCount> CreationOrder() {
+  std::array<FormMainComponent, kFormMainComponentCount> order{};
+  std::size_t next = 0;
+  for (int place = 0; place <= LastTabOrder(); ++place) {
+    for (const ComponentSpec& spec : kFormMainComponents) {
+      if (spec.TabOrder != place) continue;
+      if (const std::optional<FormMainComponent> label = LabelOf(spec.Id)) order[next++] = *label;
+      order[next++] = spec.Id;
+    }
+  }
+  return order;
+}
+}  // namespace layout_detail
+
+// The order the components are created in: by their places in the tab order, each right after
+// the label that names it. Both toolkits take the order of their children for the tab order,
+// and a screen reader on Windows names a control after the label created just before it.
+inline constexpr std::array<FormMainComponent, kFormMainComponentCount> kFormMainCreationOrder =
+    layout_detail::CreationOrder();
+
+namespace layout_detail {
 constexpr bool IdsAreIndices() {
   for (std::size_t i = 0; i < kFormMainComponentCount; ++i) {
     if (static_cast<std::size_t>(kFormMainComponents[i].Id) != i) return false;
@@ -172,7 +216,34 @@ constexpr bool TabStopsFollowTabOrder() {
   for (const ComponentSpec& spec : kFormMainComponents) stops += spec.TabStop ? 1 : 0;
   return stops == static_cast<int>(kFormMainTabStops.size());
 }
+constexpr bool CreatesEachComponentOnceLabelsRightBeforeTheirBuddies() {
+  std::array<int, kFormMainComponentCount> seen{};
+  for (std::size_t i = 0; i < kFormMainComponentCount; ++i) {
+    const ComponentSpec& spec = Spec(kFormMainCreationOrder[i]);
+    ++seen[static_cast<std::size_t>(spec.Id)];
+    if (spec.Buddy &&
+        (i + 1 == kFormMainComponentCount || kFormMainCreationOrder[i + 1] != *spec.Buddy))
+      return false;
+    if (spec.Kind != ComponentKind::Label && spec.TabOrder == kNoTabOrder) return false;
+  }
+  for (const int count : seen) {
+    if (count != 1) return false;
+  }
+  return true;
+}
+constexpr bool CreatesInTabOrder() {
+  int last = kNoTabOrder;
+  for (const FormMainComponent id : kFormMainCreationOrder) {
+    if (Spec(id).TabOrder == kNoTabOrder) continue;
+    if (Spec(id).TabOrder <= last) return false;
+    last = Spec(id).TabOrder;
+  }
+  return true;
+}
 static_assert(IdsAreIndices(), "the table must list the components in member order");
+static_assert(CreatesEachComponentOnceLabelsRightBeforeTheirBuddies(),
+              "every component is created once, each label right before the one it names");
+static_assert(CreatesInTabOrder(), "the creation order follows the tab order");
 static_assert(TabStopsFollowTabOrder(), "kFormMainTabStops must list the tab stops in tab order");
 }  // namespace layout_detail
 

@@ -7,12 +7,40 @@
 #include <QWidget>
 #include <exception>
 
-#include "ui/common/app_rules.h"
-#include "ui/common/floating_point.h"
+#include "ui/common/error_report.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/error_guard.h"
 
 namespace qx917::qt {
+namespace {
+
+// The error report's steps on Qt's active window and focus widget.
+class TErrorSteps final : public ui::ErrorReportSteps {
+ public:
+  explicit TErrorSteps(const QString& title) : title_(title) {}
+
+  void RememberFocus() override {
+    window_ = QApplication::activeWindow();
+    focus_ = QApplication::focusWidget();
+  }
+  void ShowErrorBox(std::string_view text) override { qt::ShowErrorBox(window_, title_, text); }
+  bool Reactivate() override {
+    if (!window_) return false;
+    window_->activateWindow();
+    return true;
+  }
+  void RestoreFocus() override {
+    if (focus_) focus_->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  void Beep() noexcept override { QApplication::beep(); }
+
+ private:
+  const QString& title_;
+  QPointer<QWidget> window_;
+  QPointer<QWidget> focus_;
+};
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv, const QString& title)
     : QApplication(argc, argv), title_(title) {
@@ -39,18 +67,8 @@ void TApplication::FollowDesktopFont() {
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {
-  // Whatever raised the error, the box and the next command start from the default environment.
-  ui::ResetFloatingPointEnvironment();
-  try {
-    const QPointer<QWidget> window = activeWindow();
-    const QPointer<QWidget> focus = focusWidget();
-    ShowErrorBox(window, title_, ui::ExceptionMessage(error));
-    // Without a window manager nothing gives the window the focus back when the box goes.
-    if (window) window->activateWindow();
-    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
-  } catch (...) {
-    beep();
-  }
+  TErrorSteps steps(title_);
+  ui::ReportError(error, steps);
 }
 
 }  // namespace qx917::qt

@@ -25,9 +25,8 @@ class TApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Shows `error`, of any type (ui::ExceptionMessage gives its text), in the standard error box
-  // titled Title(), then re-activates the window that was active and gives its focus back to
-  // the widget that had it. A box that cannot be shown is answered with a beep.
+  // Reports `error` (ui::ReportError): the standard error box titled Title(), then the window
+  // that was active is activated again and its focus widget gets the focus back.
   void HandleException(std::exception_ptr error) noexcept;
 
  private:

@@ -3,14 +3,10 @@
 #include "ui/qt/error_box.h"
 
 #include <QMessageBox>
-#include <string>
-
-#include "ui/common/app_rules.h"
 
 namespace qx917::qt {
 
-void ShowErrorBox(QWidget* parent, const QString& title, std::string_view message) {
-  const std::string text = ui::ErrorBoxText(message);
+void ShowErrorBox(QWidget* parent, const QString& title, std::string_view text) {
   QMessageBox box(QMessageBox::Critical, title,
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   QMessageBox::Ok, parent);

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace qx917::qt {
 
-// Shows a modal box with the stop icon and an OK button, titled `title`, whose text is
-// ErrorBoxText(message) (UTF-8), and returns when the user has closed it.
-void ShowErrorBox(QWidget* parent, const QString& title, std::string_view message);
+// Shows a modal box with the stop icon and an OK button, titled `title`, with `text` (UTF-8,
+// plain), and returns when the user has closed it.
+void ShowErrorBox(QWidget* parent, const QString& title, std::string_view text);
 
 }  // namespace qx917::qt

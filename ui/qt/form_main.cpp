@@ -8,11 +8,15 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QShortcut>
-#include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "ui/common/calc_command.h"
+#include "ui/common/component_geometry.h"
 #include "ui/common/form_layout.h"
 #include "ui/common/layout_scale.h"
 #include "ui/qt/error_guard.h"
@@ -63,6 +67,86 @@ class TApplicationFontWhileCreating {
   const QFont saved_;
 };
 
+// The members in member order: element i is the component ui::FormMainComponent(i).
+constexpr auto kMembers =
+    std::tuple{&TFormMain::EditAMax,    &TFormMain::EditPulsdiv, &TFormMain::EditRampdiv,
+               &TFormMain::StaticPMul,  &TFormMain::StaticPDiv,  &TFormMain::StaticQIdeal,
+               &TFormMain::StaticQBest, &TFormMain::BtnCalc,     &TFormMain::LblAMax,
+               &TFormMain::LblPulsdiv,  &TFormMain::LblRampdiv,  &TFormMain::LblPIdeal,
+               &TFormMain::LblPBest,    &TFormMain::LblPMul,     &TFormMain::LblPDiv};
+
+// The kind of component each class stands for.
+template <typename T>
+struct KindOf;
+template <>
+struct KindOf<TSpinEdit> {
+  static constexpr ui::ComponentKind kKind = ui::ComponentKind::SpinEdit;
+};
+template <>
+struct KindOf<TStaticText> {
+  static constexpr ui::ComponentKind kKind = ui::ComponentKind::StaticText;
+};
+template <>
+struct KindOf<TBitBtn> {
+  static constexpr ui::ComponentKind kKind = ui::ComponentKind::BitBtn;
+};
+template <>
+struct KindOf<TLabel> {
+  static constexpr ui::ComponentKind kKind = ui::ComponentKind::Label;
+};
+
+template <typename Member>
+struct MemberClass;
+template <typename T>
+struct MemberClass<T * TFormMain::*> {
+  using Type = T;
+};
+
+template <std::size_t... I>
+constexpr bool MembersAreOfTheirKinds(std::index_sequence<I...>) {
+  return ((KindOf<typename MemberClass<
+               std::remove_cv_t<std::tuple_element_t<I, decltype(kMembers)>>>::Type>::kKind ==
+           ui::kFormMainComponents[I].Kind) &&
+          ...);
+}
+static_assert(std::tuple_size_v<decltype(kMembers)> == ui::kFormMainComponentCount);
+static_assert(MembersAreOfTheirKinds(std::make_index_sequence<ui::kFormMainComponentCount>{}),
+              "each member is of the class of its component's kind");
+
+// Calls f with the member pointer of component `id`.
+template <typename F>
+void WithMember(ui::FormMainComponent id, F&& f) {
+  std::apply(
+      [&](auto... members) {
+        std::size_t index = 0;
+        ((index++ == static_cast<std::size_t>(id) ? f(members) : void()), ...);
+      },
+      kMembers);
+}
+
+// What a component takes from its row of the layout, beyond name and place (PlaceComponents).
+void Setup(TSpinEdit& field, const ui::ComponentSpec& spec, const TNumberFormat& format) {
+  field.SetMinValue(spec.MinValue);
+  field.SetMaxValue(spec.MaxValue);
+  field.SetIncrement(spec.Increment);
+  field.SetEditorEnabled(spec.EditorEnabled);
+  field.SetAutoSelect(spec.AutoSelect);
+  field.SetNumberFormat(&format);
+  field.setText(FromUtf8(std::string(spec.Text)));
+}
+
+void Setup(TStaticText& field, const ui::ComponentSpec& spec, const TNumberFormat&) {
+  field.SetText(FromUtf8(std::string(spec.Text)));
+}
+
+void Setup(TBitBtn& button, const ui::ComponentSpec& spec, const TNumberFormat&) {
+  button.setText(FromUtf8(std::string(spec.Text)));
+}
+
+void Setup(TLabel& label, const ui::ComponentSpec& spec, const TNumberFormat&) {
+  label.setText(FromUtf8(std::string(spec.Text)));
+}
+
 }  // namespace
 
 TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* parent)
@@ -77,14 +161,12 @@ TFormMain::TFormMain(const TNumberFormat& format, const QFont& font, QWidget* pa
     // for.
     PlaceComponents(QFontMetrics(font).height());
   }
-  for (TSpinEdit* field : {EditAMax, EditPulsdiv, EditRampdiv}) field->SetNumberFormat(&format_);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   // Entered as by the program: the field selects its text (it is not shown yet to see the event).
-  auto* start =
-      findChild<TSpinEdit*>(NameOf(ui::Spec(ui::kFormMainStartFocus)), Qt::FindDirectChildrenOnly);
-  start->setFocus(Qt::OtherFocusReason);
-  start->selectAll();
+  TSpinEdit& start = SpinEdit(ui::kFormMainStartFocus);
+  start.setFocus(Qt::OtherFocusReason);
+  start.selectAll();
   // Alt+F4 closes the window; a window manager usually takes the key first, but without one
   // (a bare X server, a kiosk session) the window has to do it itself.
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close);
@@ -105,8 +187,10 @@ void TFormMain::PlaceComponents(int textHeight) {
   setFixedSize(ui::ScaledLength(ui::kFormMainClientSize.Width, textHeight),
                ui::ScaledLength(ui::kFormMainClientSize.Height, textHeight));
   for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
-    findChild<QWidget*>(NameOf(spec), Qt::FindDirectChildrenOnly)
-        ->setGeometry(Scaled(spec.Rect, textHeight));
+    Component(spec.Id)->setGeometry(Scaled(spec.Rect, textHeight));
+    if (spec.Kind == ui::ComponentKind::StaticText) {
+      StaticText(spec.Id).SetRoom(ui::ResultFieldRoom(spec.Id, textHeight));
+    }
   }
 }
 
@@ -114,84 +198,45 @@ void TFormMain::CreateComponents() {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(FromUtf8(std::string(ui::kFormMainCaption)));
 
-  std::array<QWidget*, ui::kFormMainComponentCount> made{};
-  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
-    const QString text = FromUtf8(std::string(spec.Text));
-    QWidget* widget = nullptr;
-    switch (spec.Kind) {
-      case ui::ComponentKind::SpinEdit: {
-        auto* field = new TSpinEdit(this);
-        field->SetMinValue(spec.MinValue);
-        field->SetMaxValue(spec.MaxValue);
-        field->SetIncrement(spec.Increment);
-        field->setText(text);
-        widget = field;
-        break;
-      }
-      case ui::ComponentKind::StaticText: {
-        auto* field = new TStaticText(this);
-        field->SetText(text);
-        widget = field;
-        break;
-      }
-      case ui::ComponentKind::BitBtn: {
-        auto* button = new TBitBtn(this);
-        button->setText(text);
-        widget = button;
-        break;
-      }
-      case ui::ComponentKind::Label: {
-        auto* label = new TLabel(this);
-        label->setText(text);
-        widget = label;
-        break;
-      }
-    }
-    widget->setObjectName(NameOf(spec));
-    made[static_cast<std::size_t>(spec.Id)] = widget;
+  // Qt's tab chain is the order the children are made in.
+  for (const ui::FormMainComponent id : ui::kFormMainCreationOrder) {
+    WithMember(id, [&](auto member) {
+      const ui::ComponentSpec& spec = ui::Spec(id);
+      auto* made = new typename MemberClass<decltype(member)>::Type(this);
+      made->setObjectName(NameOf(spec));
+      Setup(*made, spec, format_);
+      this->*member = made;
+      components_[static_cast<std::size_t>(id)] = made;
+    });
   }
-  const auto at = [&made](ui::FormMainComponent id) { return made[static_cast<std::size_t>(id)]; };
-  using Id = ui::FormMainComponent;
-  EditAMax = static_cast<TSpinEdit*>(at(Id::EditAMax));
-  EditPulsdiv = static_cast<TSpinEdit*>(at(Id::EditPulsdiv));
-  EditRampdiv = static_cast<TSpinEdit*>(at(Id::EditRampdiv));
-  StaticPMul = static_cast<TStaticText*>(at(Id::StaticPMul));
-  StaticPDiv = static_cast<TStaticText*>(at(Id::StaticPDiv));
-  StaticQIdeal = static_cast<TStaticText*>(at(Id::StaticQIdeal));
-  StaticQBest = static_cast<TStaticText*>(at(Id::StaticQBest));
-  BtnCalc = static_cast<TBitBtn*>(at(Id::BtnCalc));
-  LblAMax = static_cast<TLabel*>(at(Id::LblAMax));
-  LblPulsdiv = static_cast<TLabel*>(at(Id::LblPulsdiv));
-  LblRampdiv = static_cast<TLabel*>(at(Id::LblRampdiv));
-  LblPIdeal = static_cast<TLabel*>(at(Id::LblPIdeal));
-  LblPBest = static_cast<TLabel*>(at(Id::LblPBest));
-  LblPMul = static_cast<TLabel*>(at(Id::LblPMul));
-  LblPDiv = static_cast<TLabel*>(at(Id::LblPDiv));
-
   for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
-    if (spec.Buddy) static_cast<TLabel*>(at(spec.Id))->setBuddy(at(*spec.Buddy));
-  }
-  // Qt's tab chain is the creation order; the layout's order puts the button last.
-  for (std::size_t i = 1; i < ui::kFormMainTabStops.size(); ++i) {
-    setTabOrder(at(ui::kFormMainTabStops[i - 1]), at(ui::kFormMainTabStops[i]));
+    if (spec.Buddy) static_cast<QLabel*>(Component(spec.Id))->setBuddy(Component(*spec.Buddy));
   }
   // The command's errors go to the application's error box, not out of the slot.
   connect(BtnCalc, &TBitBtn::Click, this, Guarded([this] { BtnCalcClick(); }));
 }
 
-std::optional<ui::FormMainComponent> TFormMain::ResultFieldAt(const QPoint& pos) const {
-  const QWidget* hit = childAt(pos);
-  if (qobject_cast<const TStaticText*>(hit) == nullptr) return std::nullopt;
-  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
-    if (spec.Kind == ui::ComponentKind::StaticText && hit->objectName() == NameOf(spec)) {
-      return spec.Id;
-    }
-  }
-  return std::nullopt;
+QWidget* TFormMain::Component(ui::FormMainComponent id) const noexcept {
+  return components_[static_cast<std::size_t>(id)];
+}
+
+TSpinEdit& TFormMain::SpinEdit(ui::FormMainComponent id) const {
+  auto* field = qobject_cast<TSpinEdit*>(Component(id));
+  if (field == nullptr) throw std::invalid_argument("not a spin field of the window");
+  return *field;
+}
+
+TStaticText& TFormMain::StaticText(ui::FormMainComponent id) const {
+  auto* field = qobject_cast<TStaticText*>(Component(id));
+  if (field == nullptr) throw std::invalid_argument("not a result field of the window");
+  return *field;
 }
 
 void TFormMain::contextMenuEvent(QContextMenuEvent* event) {
-  const std::optional<ui::FormMainComponent> field = ResultFieldAt(event->pos());
+  const QWidget* hit = childAt(event->pos());
+  const std::optional<ui::FormMainComponent> field = ui::FindComponent(
+      ui::ComponentKind::StaticText,
+      [&](ui::FormMainComponent id) { return hit != nullptr && Component(id) == hit; });
   if (!field) {
     QWidget::contextMenuEvent(event);
     return;
@@ -209,22 +254,21 @@ void TFormMain::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TFormMain::CopyResults(ui::CopyCommand command, std::optional<ui::FormMainComponent> field) {
-  const TResultTexts shown{StaticPMul->Text().toStdString(), StaticPDiv->Text().toStdString(),
-                           StaticQIdeal->Text().toStdString(), StaticQBest->Text().toStdString()};
   // Qt turns "\n" into the platform's line break where the clipboard wants another.
-  QGuiApplication::clipboard()->setText(FromUtf8(ui::CopiedText(command, field, shown, "\n")));
+  QGuiApplication::clipboard()->setText(
+      FromUtf8(ui::CopiedText(command, field, ui::ShownResults(*this), "\n")));
 }
 
-void TFormMain::BtnCalcClick() {
-  const std::int32_t Rampdiv = EditRampdiv->Value();
-  const std::int32_t Pulsdiv = EditPulsdiv->Value();
-  const std::int32_t AMax = EditAMax->Value();
-  const TResultTexts texts =
-      ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, format_.DecimalSeparator());
-  StaticPMul->SetText(FromUtf8(texts.PMul));
-  StaticPDiv->SetText(FromUtf8(texts.PDiv));
-  StaticQIdeal->SetText(FromUtf8(texts.PIdeal));
-  StaticQBest->SetText(FromUtf8(texts.PBest));
+void TFormMain::BtnCalcClick() { ui::CalcIntoForm(*this, format_.DecimalSeparator()); }
+
+std::int32_t TFormMain::Value(ui::FormMainComponent id) const { return SpinEdit(id).Value(); }
+
+std::string TFormMain::Text(ui::FormMainComponent id) const {
+  return StaticText(id).Text().toStdString();
+}
+
+void TFormMain::SetText(ui::FormMainComponent id, std::string_view text) {
+  StaticText(id).SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace qx917::qt

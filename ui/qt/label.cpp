@@ -14,11 +14,6 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
 
-void TLabel::SetCaption(const QString& caption) {
-  setText(caption);
-  FitCaption();
-}
-
 bool TLabel::event(QEvent* event) {
   const bool handled = QLabel::event(event);
   if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) FitCaption();

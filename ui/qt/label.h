@@ -8,16 +8,14 @@
 namespace qx917::qt {
 
 // Keeps its left and top and takes ui::ShownLabelSize of the size the layout gave it and its
-// caption's size, whenever it is polished or its font changes; set a caption later with
-// SetCaption so that it fits again. A screen reader announces the label's buddy with the
-// caption (without '&').
+// caption's size, whenever it is polished or its font changes. A screen reader announces the
+// label's buddy with the caption (without '&').
 class TLabel : public QLabel {
   Q_OBJECT
 
  public:
   explicit TLabel(QWidget* parent = nullptr);
 
-  void SetCaption(const QString& caption);
   // Takes its shown size now, keeping left and top.
   void FitCaption();
 

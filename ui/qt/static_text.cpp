@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QStyle>
-#include <vector>
 
 #include "ui/common/component_geometry.h"
 #include "ui/qt/accessible.h"
@@ -29,6 +28,12 @@ void TStaticText::SetText(const QString& text) {
   // A screen reader announces the new result from this.
   QAccessibleTextUpdateEvent changed(this, 0, old, text_);
   QAccessible::updateAccessibility(&changed);
+}
+
+void TStaticText::SetRoom(int room) {
+  room_ = room;
+  FitText();
+  UpdateToolTip();
 }
 
 void TStaticText::paintEvent(QPaintEvent* event) {
@@ -61,25 +66,11 @@ void TStaticText::FitText() {
   if (width() != fittedWidth_) storedWidth_ = width();
   const int frame = width() - contentsRect().width();
   const int needed = fontMetrics().horizontalAdvance(text_) + frame;
-  const ui::ResultFit fit = ui::FitResult(storedWidth_, needed, FreeWidthToTheRight());
+  const ui::ResultFit fit = ui::FitResult(storedWidth_, needed, room_);
   cut_ = fit.Cut;
   if (fit.Width == width()) return;
   fittedWidth_ = fit.Width;
   resize(fit.Width, height());
-}
-
-// Up to the nearest sibling on the same rows to the right, or the parent's edge.
-int TStaticText::FreeWidthToTheRight() const {
-  const QWidget* parent = parentWidget();
-  if (parent == nullptr) return width();
-  std::vector<ui::LayoutRect> siblings;
-  for (const QObject* child : parent->children()) {
-    const auto* sibling = qobject_cast<const QWidget*>(child);
-    if (sibling == nullptr || sibling == this || sibling->isWindow()) continue;
-    const QRect r = sibling->geometry();
-    siblings.push_back({r.x(), r.y(), r.width(), r.height()});
-  }
-  return ui::FreeWidthToTheRight({x(), y(), storedWidth_, height()}, siblings, parent->width());
 }
 
 void TStaticText::UpdateToolTip() { setToolTip(cut_ ? text_ : QString()); }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/common/app_rules.h"
-#include "ui/common/floating_point.h"
+#include "ui/common/error_report.h"
 #include "ui/win32/exception_boundary.h"
 #include "ui/win32/form_main.h"
 #include "ui/win32/text.h"
@@ -32,6 +32,30 @@ std::wstring ExecutableFileName() {
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
+// The error report's steps on the main window, which owns the box.
+class TErrorSteps final : public ui::ErrorReportSteps {
+ public:
+  explicit TErrorSteps(TFormMain* form) noexcept : form_(form) {}
+
+  void RememberFocus() override {
+    if (form_ != nullptr) form_->RememberFocus();
+  }
+  void ShowErrorBox(std::string_view text) override { win32::ShowErrorBox(Owner(), text); }
+  bool Reactivate() override {
+    HWND owner = Owner();
+    if (owner == nullptr || !IsWindowEnabled(owner) || !IsWindowVisible(owner)) return false;
+    if (GetActiveWindow() != owner) SetActiveWindow(owner);
+    return true;
+  }
+  void RestoreFocus() override { form_->RestoreFocus(); }
+  void Beep() noexcept override { MessageBeep(MB_ICONHAND); }
+
+ private:
+  HWND Owner() const noexcept { return form_ != nullptr ? form_->Handle() : nullptr; }
+
+  TFormMain* form_;
+};
+
 }  // namespace
 
 TStartState StartStateFor(int showCommand) noexcept {
@@ -56,10 +80,10 @@ std::wstring ProgramTitle() {
   return WideFromU16(ui::ApplicationTitle(U16FromWide(ExecutableFileName())));
 }
 
-void ShowErrorBox(HWND owner, std::exception_ptr error) {
-  const std::wstring text = WideFromUtf8(ui::ErrorBoxText(ui::ExceptionMessage(error)));
+void ShowErrorBox(HWND owner, std::string_view text) {
+  const std::wstring wide = WideFromUtf8(text);
   const std::wstring title = ProgramTitle();
-  MessageBoxW(owner, text.c_str(), title.c_str(), MB_ICONSTOP | MB_OK);
+  MessageBoxW(owner, wide.c_str(), title.c_str(), MB_ICONSTOP | MB_OK);
 }
 
 TApplication::TApplication(HINSTANCE) : title_(ProgramTitle()) {
@@ -124,20 +148,8 @@ void TApplication::ShowMainForm() {
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {
-  // Each command starts from a clean floating-point state, also after an error.
-  ui::ResetFloatingPointEnvironment();
-  try {
-    HWND owner = mainForm_ != nullptr ? mainForm_->Handle() : nullptr;
-    if (mainForm_ != nullptr) mainForm_->RememberFocus();
-    ShowErrorBox(owner, error);
-    // Without a window manager nothing may give the window the activation back.
-    if (owner != nullptr && IsWindowEnabled(owner) && IsWindowVisible(owner)) {
-      if (GetActiveWindow() != owner) SetActiveWindow(owner);
-      mainForm_->RestoreFocus();
-    }
-  } catch (...) {
-    MessageBeep(MB_ICONHAND);
-  }
+  TErrorSteps steps(mainForm_);
+  ui::ReportError(error, steps);
 }
 
 LRESULT TApplication::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

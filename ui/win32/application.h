@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "ui/win32/number_format.h"
 #include "ui/win32/window.h"
@@ -29,9 +30,9 @@ int StartupShowCommand();
 std::wstring ProgramTitle();
 
 // The standard error box: MessageBoxW(MB_ICONSTOP | MB_OK) owned by `owner` (nullptr for none),
-// titled ProgramTitle(), text ErrorBoxText(ExceptionMessage(error)). Returns when it is closed.
-// The start-up failure box is the same box with no owner.
-void ShowErrorBox(HWND owner, std::exception_ptr error);
+// titled ProgramTitle(), with `text` (UTF-8). Returns when it is closed. The start-up failure
+// box is the same box with no owner.
+void ShowErrorBox(HWND owner, std::string_view text);
 
 // Window class "TApplication": a zero-size, never drawn window whose caption is the
 // application title and whose icon is the application icon; it owns the main window, so the
@@ -54,8 +55,8 @@ class TApplication : public TWindow {
   // is closed. Returns the exit code, 0.
   int Run(TFormMain& form, TStartState state);
 
-  // The standard error box (ShowErrorBox) owned by the main window; the focus goes back where
-  // it was afterwards.
+  // Reports `error` (ui::ReportError): the standard error box (ShowErrorBox) owned by the main
+  // window, which is activated again afterwards with the focus where it was.
   void HandleException(std::exception_ptr error) noexcept;
 
  private:

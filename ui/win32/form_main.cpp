@@ -9,6 +9,7 @@
 
 #include "ui/common/button_keys.h"
 #include "ui/common/calc_command.h"
+#include "ui/common/copy_commands.h"
 #include "ui/win32/clipboard.h"
 #include "ui/win32/exception_boundary.h"
 #include "ui/win32/number_format.h"
@@ -38,17 +39,6 @@ void TrimSystemMenu(HWND window) {
     DeleteMenu(menu, static_cast<UINT>(command), MF_BYCOMMAND);
   }
 }
-
-// Each label is created right before the control it names, so that screen readers name the
-// control after it; the controls come in tab order, which is also the dialog manager's order.
-constexpr FormMainComponent kCreationOrder[] = {
-    FormMainComponent::LblAMax,     FormMainComponent::EditAMax,    FormMainComponent::LblPulsdiv,
-    FormMainComponent::EditPulsdiv, FormMainComponent::LblRampdiv,  FormMainComponent::EditRampdiv,
-    FormMainComponent::LblPMul,     FormMainComponent::StaticPMul,  FormMainComponent::LblPDiv,
-    FormMainComponent::StaticPDiv,  FormMainComponent::LblPIdeal,   FormMainComponent::StaticQIdeal,
-    FormMainComponent::LblPBest,    FormMainComponent::StaticQBest, FormMainComponent::BtnCalc,
-};
-static_assert(std::size(kCreationOrder) == ui::kFormMainComponentCount);
 
 // The key of a key message as the button tells keys apart: Enter, a letter or digit, other.
 ui::ButtonKeyPress ButtonKeyOf(const MSG& msg, bool buttonFocused) {
@@ -118,27 +108,40 @@ TFormMain::TFormMain(HWND owner, const TFormFont& font, const TNumberFormat& for
 
 TFormMain::~TFormMain() { Destroy(); }
 
-TControl& TFormMain::Component(FormMainComponent id) noexcept {
+TControl& TFormMain::Component(FormMainComponent id) const noexcept {
   return *components_[static_cast<std::size_t>(id)];
 }
 
+TSpinEdit& TFormMain::SpinEdit(FormMainComponent id) const {
+  if (ui::Spec(id).Kind != ui::ComponentKind::SpinEdit) {
+    throw std::invalid_argument("not a spin field of the window");
+  }
+  return static_cast<TSpinEdit&>(Component(id));
+}
+
+TStaticText& TFormMain::StaticText(FormMainComponent id) const {
+  if (ui::Spec(id).Kind != ui::ComponentKind::StaticText) {
+    throw std::invalid_argument("not a result field of the window");
+  }
+  return static_cast<TStaticText&>(Component(id));
+}
+
 void TFormMain::CreateComponents(const TFormFont& font) {
-  for (const FormMainComponent id : kCreationOrder) {
+  // The dialog manager's tab order is the creation order.
+  for (const FormMainComponent id : ui::kFormMainCreationOrder) {
     const ui::ComponentSpec& spec = ui::Spec(id);
     Component(id).Create({Handle(), ControlId(id), spec, font.Scaled(spec.Rect), font, format_});
   }
 }
 
-void TFormMain::BtnCalcClick() {
-  const std::int32_t Rampdiv = EditRampdiv.Value();
-  const std::int32_t Pulsdiv = EditPulsdiv.Value();
-  const std::int32_t AMax = EditAMax.Value();
-  const TResultTexts texts =
-      ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, format_.DecimalSeparator());
-  StaticPMul.SetText(texts.PMul);
-  StaticPDiv.SetText(texts.PDiv);
-  StaticQIdeal.SetText(texts.PIdeal);
-  StaticQBest.SetText(texts.PBest);
+void TFormMain::BtnCalcClick() { ui::CalcIntoForm(*this, format_.DecimalSeparator()); }
+
+std::int32_t TFormMain::Value(FormMainComponent id) const { return SpinEdit(id).Value(); }
+
+std::string TFormMain::Text(FormMainComponent id) const { return StaticText(id).Text(); }
+
+void TFormMain::SetText(FormMainComponent id, std::string_view text) {
+  StaticText(id).SetText(text);
 }
 
 void TFormMain::ClickFromKey() {
@@ -149,14 +152,11 @@ void TFormMain::ClickFromKey() {
   }
 }
 
-std::optional<FormMainComponent> TFormMain::ResultFieldOf(HWND control) noexcept {
-  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
-    if (spec.Kind == ui::ComponentKind::StaticText && control != nullptr &&
-        Component(spec.Id).Handle() == control) {
-      return spec.Id;
-    }
-  }
-  return std::nullopt;
+std::optional<FormMainComponent> TFormMain::ComponentOf(HWND control,
+                                                        ui::ComponentKind kind) const noexcept {
+  return ui::FindComponent(kind, [&](FormMainComponent id) {
+    return control != nullptr && Component(id).Handle() == control;
+  });
 }
 
 void TFormMain::ShowCopyMenu(FormMainComponent field, POINT at) {
@@ -182,10 +182,8 @@ void TFormMain::ShowCopyMenu(FormMainComponent field, POINT at) {
 }
 
 void TFormMain::CopyResults(ui::CopyCommand command, std::optional<FormMainComponent> field) {
-  const TResultTexts shown{StaticPMul.Text(), StaticPDiv.Text(), StaticQIdeal.Text(),
-                           StaticQBest.Text()};
   // Text on the Windows clipboard breaks its lines with CR LF.
-  SetClipboardText(Handle(), ui::CopiedText(command, field, shown, "\r\n"));
+  SetClipboardText(Handle(), ui::CopiedText(command, field, ui::ShownResults(*this), "\r\n"));
 }
 
 bool TFormMain::PreTranslateMessage(const MSG& msg) {
@@ -249,21 +247,11 @@ void TFormMain::RestoreFocus() {
 }
 
 void TFormMain::FocusControl(HWND control, ui::EntryCause cause) {
-  if (TSpinEdit* field = SpinEditOf(control)) {
-    field->Focus(cause);
+  if (const auto field = ComponentOf(control, ui::ComponentKind::SpinEdit)) {
+    SpinEdit(*field).Focus(cause);
   } else if (GetFocus() != control) {
     SetFocus(control);
   }
-}
-
-TSpinEdit* TFormMain::SpinEditOf(HWND control) {
-  for (const ui::ComponentSpec& spec : ui::kFormMainComponents) {
-    if (spec.Kind != ui::ComponentKind::SpinEdit || Component(spec.Id).Handle() != control) {
-      continue;
-    }
-    return static_cast<TSpinEdit*>(&Component(spec.Id));
-  }
-  return nullptr;
 }
 
 LRESULT TFormMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -277,7 +265,8 @@ LRESULT TFormMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
       // A result field passes its right click on (DefWindowProc); the spin fields show their
       // own menu.
-      if (const auto field = ResultFieldOf(reinterpret_cast<HWND>(wParam))) {
+      if (const auto field =
+              ComponentOf(reinterpret_cast<HWND>(wParam), ui::ComponentKind::StaticText)) {
         ShowCopyMenu(*field, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
       }

@@ -7,9 +7,13 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "ui/common/copy_commands.h"
+#include "ui/common/form_fields.h"
 #include "ui/common/form_layout.h"
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/form_font.h"
@@ -28,7 +32,7 @@ class TNumberFormat;
 // its exception after the window and what was made of it are destroyed again. A result
 // field's context menu and Ctrl+Shift+C copy results (ui/common/copy_commands.h) without moving
 // the focus.
-class TFormMain : public TWindow {
+class TFormMain : public TWindow, private ui::FormFields {
  public:
   static constexpr const wchar_t* kClassName = L"TFormMain";
   static constexpr int kFirstControlId = 1000;
@@ -55,7 +59,8 @@ class TFormMain : public TWindow {
   TLabel LblPDiv;
 
   // Reads Rampdiv, Pulsdiv and AMax as typed, calculates and shows PMul, PDiv, PIdeal and
-  // PBest. A calculation error propagates before any result field has changed.
+  // PBest (ui::CalcIntoForm). A calculation error propagates before any result field has
+  // changed.
   void BtnCalcClick();
 
   // The window's keys that the dialog manager does not handle our way: Alt+C runs the command
@@ -73,15 +78,21 @@ class TFormMain : public TWindow {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateComponents(const TFormFont& font);
   void ClickFromKey();
-  // The result field `control` is, if it is one.
-  std::optional<ui::FormMainComponent> ResultFieldOf(HWND control) noexcept;
+  // The component of `kind` whose window is `control`, if any.
+  std::optional<ui::FormMainComponent> ComponentOf(HWND control,
+                                                   ui::ComponentKind kind) const noexcept;
   // The copy menu of result `field` at screen point `at` (-1, -1: below the field).
   void ShowCopyMenu(ui::FormMainComponent field, POINT at);
   // Puts what `command` copies (ui::CopiedText) from the fields' texts on the clipboard.
   void CopyResults(ui::CopyCommand command, std::optional<ui::FormMainComponent> field);
   void FocusControl(HWND control, ui::EntryCause cause);
-  TSpinEdit* SpinEditOf(HWND control);
-  TControl& Component(ui::FormMainComponent id) noexcept;
+  TControl& Component(ui::FormMainComponent id) const noexcept;
+  TSpinEdit& SpinEdit(ui::FormMainComponent id) const;
+  TStaticText& StaticText(ui::FormMainComponent id) const;
+
+  std::int32_t Value(ui::FormMainComponent id) const override;
+  std::string Text(ui::FormMainComponent id) const override;
+  void SetText(ui::FormMainComponent id, std::string_view text) override;
 
   const TNumberFormat& format_;
   // The members above in member order, indexed by ui::FormMainComponent.

@@ -34,6 +34,8 @@ TSpinEdit::~TSpinEdit() {
 void TSpinEdit::Create(const TControlPlace& place) {
   format_ = &place.Format;
   range_ = ui::SpinRange(place.Spec.MinValue, place.Spec.MaxValue, place.Spec.Increment);
+  editorEnabled_ = place.Spec.EditorEnabled;
+  autoSelect_ = place.Spec.AutoSelect;
   // WS_CLIPCHILDREN: the edit paints around its arrow buttons, not over them.
   CreateControl(place, L"Edit", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_CLIPCHILDREN,
                 WS_EX_CLIENTEDGE, place.Spec.Text);
@@ -44,8 +46,6 @@ void TSpinEdit::Create(const TControlPlace& place) {
 std::int32_t TSpinEdit::Value() const {
   return range_.ReadValue(U16FromWide(WindowText(Handle())));
 }
-
-void TSpinEdit::SetValue(std::int64_t value) { SetText(range_.TextForValue(value)); }
 
 void TSpinEdit::StepBy(bool up) {
   SetText(range_.TextAfterStep(U16FromWide(WindowText(Handle())), up));
@@ -87,7 +87,7 @@ LRESULT TSpinEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                               : wParam == VK_DOWN ? ui::SpinKey::Down
                                                   : ui::SpinKey::Other;
       const ui::SpinKeyAction action =
-          ui::ClassifySpinKey(PressOf(key, {}), EditorEnabled(), format_->DecimalSeparator());
+          ui::ClassifySpinKey(PressOf(key, {}), editorEnabled_, format_->DecimalSeparator());
       if (action == ui::SpinKeyAction::StepUp || action == ui::SpinKeyAction::StepDown) {
         StepBy(action == ui::SpinKeyAction::StepUp);
         return 0;
@@ -141,8 +141,8 @@ LRESULT TSpinEdit::OnChar(WPARAM wParam, LPARAM lParam) {
   pendingHighSurrogate_ = 0;
   typed += unit;
   const std::u32string characters = U32FromWide(typed);
-  const ui::SpinKeyAction action = ui::ClassifySpinKey(
-      PressOf(ui::SpinKey::Other, characters), EditorEnabled(), format_->DecimalSeparator());
+  const ui::SpinKeyAction action = ui::ClassifySpinKey(PressOf(ui::SpinKey::Other, characters),
+                                                       editorEnabled_, format_->DecimalSeparator());
   if (action == ui::SpinKeyAction::Refuse) {
     MessageBeep(MB_OK);
     return 0;
@@ -165,7 +165,7 @@ LRESULT TSpinEdit::OnSetFocus(WPARAM wParam, LPARAM lParam) {
                reinterpret_cast<LPARAM>(&end));
   const LRESULT result = Default(WM_SETFOCUS, wParam, lParam);
   // Some EDIT implementations select all on focus by themselves; the entry rule decides here.
-  if (ui::SelectsAllOnEntry(cause, AutoSelect())) {
+  if (ui::SelectsAllOnEntry(cause, autoSelect_)) {
     SendMessageW(Handle(), EM_SETSEL, 0, -1);
   } else {
     SendMessageW(Handle(), EM_SETSEL, start, static_cast<LPARAM>(end));

@@ -27,21 +27,12 @@ class TSpinEdit : public TControl {
   TSpinEdit() noexcept : buttons_(*this) {}
   ~TSpinEdit() override;
 
-  // Creates the field with its ComponentSpec's range; the place's format gives the decimal
-  // separator.
+  // Creates the field with its ComponentSpec's range, EditorEnabled and AutoSelect; the place's
+  // format gives the decimal separator.
   void Create(const TControlPlace& place) override;
-
-  std::int32_t MinValue() const noexcept { return range_.MinValue(); }
-  std::int32_t MaxValue() const noexcept { return range_.MaxValue(); }
-  std::int32_t Increment() const noexcept { return range_.Increment(); }
 
   // The value the text reads as: not clamped; MinValue when the text does not read.
   std::int32_t Value() const;
-  // Writes the decimal text of value clamped to MinValue..MaxValue.
-  void SetValue(std::int64_t value);
-
-  bool EditorEnabled() const noexcept { return true; }
-  bool AutoSelect() const noexcept { return true; }
 
   // One step up or down: Value + or - Increment, exact, then clamped.
   void StepBy(bool up);
@@ -61,6 +52,8 @@ class TSpinEdit : public TControl {
   void SetText(const std::u16string& text);
 
   ui::SpinRange range_{0, 0, 1};
+  bool editorEnabled_ = false;
+  bool autoSelect_ = false;
   const TNumberFormat* format_ = nullptr;
   TSpinButtons buttons_;
   // How the next WM_SETFOCUS comes, when the field itself or the window caused it.

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include <string>
-#include <vector>
 
 #include "ui/common/component_geometry.h"
 #include "ui/win32/form_font.h"
@@ -13,20 +12,10 @@
 #include "ui/win32/window_creation.h"
 
 namespace qx917::win32 {
-namespace {
-
-RECT RectInParent(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
-}  // namespace
-
 void TStaticText::Create(const TControlPlace& place) {
   font_ = place.Font.Handle();
   stored_ = place.Rect;
+  room_ = ui::ResultFieldRoom(place.Spec.Id, place.Font.TextHeight());
   // SS_NOTIFY: the field sees the pointer, so that its tool tip can.
   CreateControl(place, L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, WS_EX_STATICEDGE,
                 place.Spec.Text);
@@ -58,7 +47,7 @@ void TStaticText::FitText() {
   const int frame = static_cast<int>((window.right - window.left) - client.right);
   const int needed =
       static_cast<int>(TextExtent(font_, text.c_str(), static_cast<int>(text.size())).cx) + frame;
-  const ui::ResultFit fit = ui::FitResult(stored_.Width, needed, FreeWidthToTheRight());
+  const ui::ResultFit fit = ui::FitResult(stored_.Width, needed, room_);
   if (fit.Width != window.right - window.left) {
     SetWindowPos(Handle(), nullptr, 0, 0, fit.Width, stored_.Height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -87,21 +76,6 @@ void TStaticText::ShowToolTip(bool cut, const std::wstring& text) {
     SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   SendMessageW(toolTip_, TTM_ACTIVATE, cut ? TRUE : FALSE, 0);
-}
-
-int TStaticText::FreeWidthToTheRight() const {
-  HWND parent = GetParent(Handle());
-  RECT client{};
-  GetClientRect(parent, &client);
-  std::vector<ui::LayoutRect> siblings;
-  for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
-       sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-    if (sibling == Handle()) continue;
-    const RECT r = RectInParent(sibling);
-    siblings.push_back({static_cast<int>(r.left), static_cast<int>(r.top),
-                        static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)});
-  }
-  return ui::FreeWidthToTheRight(stored_, siblings, static_cast<int>(client.right));
 }
 
 }  // namespace qx917::win32

@@ -14,8 +14,8 @@ namespace qx917::win32 {
 
 // A left-aligned single-line STATIC with a sunken edge, no tab stop. Whatever sets its text
 // (SetText, WM_SETTEXT) fits the field with ui::FitResult: a text too wide for the stored width
-// widens it into the free space to its right, so no digit is hidden, and a shorter text gives
-// the stored width back; a text cut even so is offered whole in a tool tip.
+// widens it into its room to the right (ui::ResultFieldRoom), so no digit is hidden, and a
+// shorter text gives the stored width back; a text cut even so is offered whole in a tool tip.
 class TStaticText : public TControl {
  public:
   void Create(const TControlPlace& place) override;
@@ -28,11 +28,11 @@ class TStaticText : public TControl {
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FitText();
-  int FreeWidthToTheRight() const;
   void ShowToolTip(bool cut, const std::wstring& text);
 
   HFONT font_ = nullptr;
   ui::LayoutRect stored_{};
+  int room_ = 0;
   HWND toolTip_ = nullptr;  // made the first time a text is cut
 };
 
