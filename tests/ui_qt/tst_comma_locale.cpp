@@ -8,7 +8,7 @@
 #include "ui_test_support.h"
 
 using qx917::test::BeepCounter;
-using qx917::test::PressKey;
+using qx917::test::TypeAndCalculate;
 using qx917::test::TypeText;
 
 class TestCommaLocale : public QObject {
@@ -35,16 +35,13 @@ class TestCommaLocale : public QObject {
     QCOMPARE(form.EditAMax->Value(), 0);
 
     form.EditAMax->selectAll();
-    TypeText(QStringLiteral("1000"));
-    PressKey(Qt::Key_C, Qt::AltModifier);
-    QCOMPARE(form.StaticQIdeal->Text(), QStringLiteral("7,8125"));
-    QCOMPARE(form.StaticQBest->Text(), QStringLiteral("7,8125"));
+    QCOMPARE(TypeAndCalculate(form, QStringLiteral("1000")),
+             QStringList({"250", "2", "7,8125", "7,8125"}));
 
     form.EditRampdiv->setText(QStringLiteral("13"));
     form.EditAMax->selectAll();
-    TypeText(QStringLiteral("1"));
-    PressKey(Qt::Key_C, Qt::AltModifier);
-    QCOMPARE(form.StaticQIdeal->Text(), QStringLiteral("9,5367431640625E-7"));
+    QCOMPARE(TypeAndCalculate(form, QStringLiteral("1")),
+             QStringList({"128", "0", "9,5367431640625E-7", "-1"}));
   }
 };
 

@@ -71,9 +71,7 @@ class TestErrorBox : public QObject {
     FormUnderTest form;
     QVERIFY(form.Show());
     // A first calculation, so that unchanged results are visible as such.
-    TypeText(QStringLiteral("1"));
-    PressKey(Qt::Key_C, Qt::AltModifier);
-    const QStringList before = form.Results();
+    const QStringList before = form.TypeAndCalculate(QStringLiteral("1"));
     QCOMPARE(before, QStringList({"128", "11", "0.0078125", "0.0078125"}));
     for (int i = 0; i < fieldTabs; ++i) PressKey(Qt::Key_Tab);
     QWidget* field = QApplication::focusWidget();

@@ -246,9 +246,7 @@ class TestFormCommands : public QObject {
   void typedDecimalSeparatorFollowsTheLocaleForResults() {
     FormUnderTest form;
     QVERIFY(form.Show());
-    TypeText(QStringLiteral("1000"));
-    PressKey(Qt::Key_C, Qt::AltModifier);
-    QCOMPARE(form->StaticQIdeal->Text(), QStringLiteral("7.8125"));
+    QCOMPARE(form.TypeAndCalculate(QStringLiteral("1000"))[2], QStringLiteral("7.8125"));
     form.Locale().item = QStringLiteral(",");
     QEvent changed(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &changed);
@@ -262,9 +260,7 @@ class TestFormCommands : public QObject {
   void theSameInputsGiveTheSameTexts() {
     FormUnderTest form;
     QVERIFY(form.Show());
-    TypeText(QStringLiteral("1001"));
-    PressKey(Qt::Key_C, Qt::AltModifier);
-    const QStringList first = form.Results();
+    const QStringList first = form.TypeAndCalculate(QStringLiteral("1001"));
     QCOMPARE(first, QStringList({"250", "2", "7.8203125", "7.8125"}));
     PressKey(Qt::Key_C, Qt::AltModifier);
     QCOMPARE(form.Results(), first);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 QX917 Tools
 // SPDX-License-Identifier: MIT
-// Shared pieces of the window tests: the test main, a beep counter and key helpers.
+// Shared pieces of the window tests: the test main, a beep counter, key helpers and the
+// window under test.
 #pragma once
 
 #include <QApplication>
@@ -29,6 +30,20 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 }
 
 inline void TypeText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+// The four result texts shown: PMul, PDiv, PIdeal, PBest.
+inline QStringList Results(const qt::TFormMain& form) {
+  return {form.StaticPMul->Text(), form.StaticPDiv->Text(), form.StaticQIdeal->Text(),
+          form.StaticQBest->Text()};
+}
+
+// What a user does most: types `typed` into the focused field (over its selection), presses
+// Alt+C, and reads the results.
+inline QStringList TypeAndCalculate(const qt::TFormMain& form, const QString& typed) {
+  TypeText(typed);
+  PressKey(Qt::Key_C, Qt::AltModifier);
+  return Results(form);
+}
 
 // A separator that the tests set, instead of the system locale's.
 struct FixedLocaleItem {
@@ -66,9 +81,9 @@ class FormUnderTest {
   qt::TFormMain& Form() { return form_; }
   qt::TFormMain* operator->() { return &form_; }
   int Beeps() const { return beeps_.count; }
-  QStringList Results() const {
-    return {form_.StaticPMul->Text(), form_.StaticPDiv->Text(), form_.StaticQIdeal->Text(),
-            form_.StaticQBest->Text()};
+  QStringList Results() const { return test::Results(form_); }
+  QStringList TypeAndCalculate(const QString& typed) {
+    return test::TypeAndCalculate(form_, typed);
   }
   FixedLocaleItem& Locale() { return locale_; }
   qt::TNumberFormat& Format() { return format_; }
