@@ -13,6 +13,27 @@ if (!modulePath || !qx917) {
   process.exit(2);
 }
 const q = await createRequire(import.meta.url)(modulePath)();
+// The window as the page hands it to the command, texts by component index.
+const id = Object.fromEntries(q.layout().map((c) => [c.name, c.id]));
+const texts = [];
+const form = {
+  fieldText: (i) => texts[i],
+  text: (i) => texts[i],
+  setText: (i, text) => {
+    texts[i] = text;
+  },
+};
+const resultNames = ["StaticPMul", "StaticPDiv", "StaticQIdeal", "StaticQBest"];
+// The command on three typed texts: the four results it wrote, or the error box's text.
+const calculate = (amax, pulsdiv, rampdiv) => {
+  texts[id.EditAMax] = String(amax);
+  texts[id.EditPulsdiv] = String(pulsdiv);
+  texts[id.EditRampdiv] = String(rampdiv);
+  for (const name of resultNames) texts[id[name]] = "unchanged";
+  const o = q.calculate(form, ".");
+  return {...o, results: resultNames.map((name) => texts[id[name]])};
+};
+const untouched = resultNames.map(() => "unchanged").join(" ");
 const run = (args, input) =>
     execFileSync(qx917, args, {input, maxBuffer: 1 << 30, encoding: "utf8"}).split("\n");
 let failures = 0;
@@ -27,8 +48,8 @@ let row = 1;  // after the header
 for (let amax = 0; amax <= 2047; ++amax) {
   for (let pulsdiv = 0; pulsdiv <= 13; ++pulsdiv) {
     for (let rampdiv = 0; rampdiv <= 13; ++rampdiv) {
-      const o = q.calculate(String(amax), String(pulsdiv), String(rampdiv), ".");
-      const line = o.done ? [amax, pulsdiv, rampdiv, o.pmul, o.pdiv, o.pideal, o.pbest].join(",")
+      const o = calculate(amax, pulsdiv, rampdiv);
+      const line = o.done ? [amax, pulsdiv, rampdiv, ...o.results].join(",")
                           : `${amax},${pulsdiv},${rampdiv},error,${o.errorText}`;
       if (line !== native[row]) fail(`sweep row ${row}: page "${line}", qx917 "${native[row]}"`);
       ++row;
@@ -69,9 +90,10 @@ const json = run(["--batch", "--json"], inputs.map((i) => i.join(" ")).join("\n"
 let errors = 0;
 inputs.forEach(([amax, pulsdiv, rampdiv], i) => {
   const expected = JSON.parse(json[i]);
-  const o = q.calculate(String(amax), String(pulsdiv), String(rampdiv), ".");
-  const got = o.done ? [o.pmul, o.pdiv, o.pideal, o.pbest].join(" ") : `error ${o.errorText}`;
-  const want = expected.error ? `error ${expected.error.message}`
+  const o = calculate(amax, pulsdiv, rampdiv);
+  const got = o.done ? o.results.join(" ") : `error ${o.errorText} ${o.results.join(" ")}`;
+  // An error leaves the result fields as they were.
+  const want = expected.error ? `error ${expected.error.message} ${untouched}`
                               : [expected.text.pmul, expected.text.pdiv, expected.text.pideal,
                                  expected.text.pbest].join(" ");
   if (expected.error) ++errors;

@@ -5,22 +5,21 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "calc/math_errors.h"
-#include "calc/result_texts.h"
 #include "ui/common/app_rules.h"
 #include "ui/common/calc_command.h"
 #include "ui/common/component_geometry.h"
 #include "ui/common/copy_commands.h"
 #include "ui/common/decimal_separator.h"
 #include "ui/common/focus_rules.h"
+#include "ui/common/form_fields.h"
 #include "ui/common/form_layout.h"
 #include "ui/common/layout_scale.h"
 #include "ui/common/spin_pointer.h"
@@ -45,13 +44,19 @@ FormMainComponent ComponentOf(int index) {
   return static_cast<FormMainComponent>(index);
 }
 
-ui::SpinRange RangeOf(int field) {
-  const ui::ComponentSpec& spec = ui::Spec(ComponentOf(field));
+ui::SpinRange RangeOf(FormMainComponent field) {
+  const ui::ComponentSpec& spec = ui::Spec(field);
   if (spec.Kind != ui::ComponentKind::SpinEdit) throw std::invalid_argument("not a spin field");
   return ui::SpinRange(spec.MinValue, spec.MaxValue, spec.Increment);
 }
 
 std::u16string Text16(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
+
+// The page's decimal separator, one character from decimalSeparatorFor; '.' for anything else.
+char32_t SeparatorOf(const std::string& utf8) {
+  const std::u16string s = Text16(utf8);
+  return s.size() == 1 ? static_cast<char32_t>(s[0]) : U'.';
+}
 
 val RectObject(const ui::LayoutRect& r) {
   val o = val::object();
@@ -153,14 +158,9 @@ val ShownLabelSize(int id, int textHeight, int captionWidth, int captionHeight) 
 
 // How a result field shows a text `neededWidth` px wide (frame included).
 val FitResult(int id, int textHeight, int neededWidth) {
-  std::array<ui::LayoutRect, ui::kFormMainComponentCount> scaled{};
-  for (std::size_t i = 0; i < scaled.size(); ++i) {
-    scaled[i] = ui::ScaledRect(ui::kFormMainComponents[i].Rect, textHeight);
-  }
-  const ui::LayoutRect& field = scaled[static_cast<std::size_t>(ComponentOf(id))];
-  const int free = ui::FreeWidthToTheRight(
-      field, scaled, ui::ScaledLength(ui::kFormMainClientSize.Width, textHeight));
-  const ui::ResultFit fit = ui::FitResult(field.Width, neededWidth, free);
+  const FormMainComponent field = ComponentOf(id);
+  const ui::ResultFit fit = ui::FitResult(ui::ScaledRect(ui::Spec(field).Rect, textHeight).Width,
+                                          neededWidth, ui::ResultFieldRoom(field, textHeight));
   val o = val::object();
   o.set("width", fit.Width);
   o.set("cut", fit.Cut);
@@ -176,8 +176,7 @@ int NextTabStop(int from, bool backwards) {
 std::string SpinKeyAction(const val& event, const std::string& decimalSeparator) {
   std::u32string typed;
   const ui::SpinKeyPress press = SpinKeyPressOf(KeyOf(event), typed);
-  const std::u16string separator = Text16(decimalSeparator);
-  switch (ui::ClassifySpinKey(press, true, separator.empty() ? U'.' : separator[0])) {
+  switch (ui::ClassifySpinKey(press, true, SeparatorOf(decimalSeparator))) {
     case ui::SpinKeyAction::StepUp:
       return "StepUp";
     case ui::SpinKeyAction::StepDown:
@@ -226,15 +225,18 @@ val TextAfterFocusLeaves(int field, const std::string& text, const std::string& 
                                      ? ui::FocusDestination::OtherControlOfWindow
                                      : ui::FocusDestination::OtherWindow;
   if (!ui::LeavesField(d)) return val::null();
-  const std::optional<std::u16string> clamped = RangeOf(field).TextAfterFocusLeaves(Text16(text));
+  const std::optional<std::u16string> clamped =
+      RangeOf(ComponentOf(field)).TextAfterFocusLeaves(Text16(text));
   return clamped ? val(Utf8Of(*clamped)) : val::null();
 }
 
 std::string TextAfterStep(int field, const std::string& text, bool up) {
-  return Utf8Of(RangeOf(field).TextAfterStep(Text16(text), up));
+  return Utf8Of(RangeOf(ComponentOf(field)).TextAfterStep(Text16(text), up));
 }
 
-int ReadValue(int field, const std::string& text) { return RangeOf(field).ReadValue(Text16(text)); }
+int ReadValue(int field, const std::string& text) {
+  return RangeOf(ComponentOf(field)).ReadValue(Text16(text));
+}
 
 std::string DecimalSeparatorFor(const std::string& localeItem) {
   std::u32string item;
@@ -244,11 +246,6 @@ std::string DecimalSeparatorFor(const std::string& localeItem) {
 }
 
 // ---- the command, copying, the link and the error box
-
-char32_t SeparatorOf(const std::string& utf8) {
-  const std::u16string s = Text16(utf8);
-  return s.size() == 1 ? static_cast<char32_t>(s[0]) : U'.';
-}
 
 // True when every character of `text`, typed without a key the page saw (a virtual keyboard,
 // an input method), passes the spin field's filter, as each typed key must.
@@ -264,47 +261,52 @@ bool AcceptsTypedText(const std::string& text, const std::string& decimalSeparat
   return true;
 }
 
-// What the command did: the four texts and the link for the values it read, or the error box's
-// text. A value object, which the binding converts as a whole (many times faster than a val).
-struct CalcOutcome {
-  bool done = false;
-  std::string pmul, pdiv, pideal, pbest;  // done: the result fields' texts
-  std::string fragment;                   // done: the link fragment of the values read
-  std::string errorText;                  // not done: the error box's text
+// The page's window as the commands see it. `form` answers for its elements by component index:
+// fieldText(id), the text a spin field holds; text(id) and setText(id, text), a result field's.
+class PageFields final : public ui::FormFields {
+ public:
+  explicit PageFields(val form) : form_(std::move(form)) {}
+
+  std::int32_t Value(FormMainComponent id) const override {
+    return RangeOf(id).ReadValue(
+        Text16(form_.call<std::string>("fieldText", static_cast<int>(id))));
+  }
+  std::string Text(FormMainComponent id) const override {
+    return form_.call<std::string>("text", static_cast<int>(id));
+  }
+  void SetText(FormMainComponent id, std::string_view text) override {
+    form_.call<void>("setText", static_cast<int>(id), std::string(text));
+  }
+
+ private:
+  val form_;
 };
 
-// BtnCalcClick on the three fields' texts.
-CalcOutcome Calculate(const std::string& amax, const std::string& pulsdiv,
-                      const std::string& rampdiv, const std::string& decimalSeparator) {
-  using enum FormMainComponent;
-  const std::int32_t Rampdiv = RangeOf(static_cast<int>(EditRampdiv)).ReadValue(Text16(rampdiv));
-  const std::int32_t Pulsdiv = RangeOf(static_cast<int>(EditPulsdiv)).ReadValue(Text16(pulsdiv));
-  const std::int32_t AMax = RangeOf(static_cast<int>(EditAMax)).ReadValue(Text16(amax));
+// What the command did besides writing the results. A value object, which the binding converts
+// as a whole (many times faster than a val).
+struct CalcOutcome {
+  bool done = false;
+  std::string fragment;   // done: the link fragment of the values read
+  std::string errorText;  // not done: the error box's text
+};
+
+// BtnCalcClick on the page's window; an error leaves every result field as it was.
+CalcOutcome Calculate(const val& form, const std::string& decimalSeparator) {
+  PageFields fields(form);
   CalcOutcome outcome;
   try {
-    TResultTexts texts = ui::CalcResultTexts(AMax, Pulsdiv, Rampdiv, SeparatorOf(decimalSeparator));
-    outcome.done = true;
-    outcome.pmul = std::move(texts.PMul);
-    outcome.pdiv = std::move(texts.PDiv);
-    outcome.pideal = std::move(texts.PIdeal);
-    outcome.pbest = std::move(texts.PBest);
-    outcome.fragment = LinkFragment(AMax, Pulsdiv, Rampdiv);
+    ui::CalcIntoForm(fields, SeparatorOf(decimalSeparator));
   } catch (...) {
-    // The error box's text: the exception's message with its full stop.
-    outcome.errorText = ErrorDisplayText(ui::ExceptionMessage(std::current_exception()));
+    // The box is the page's, shown without blocking: the steps of ReportError that wait for
+    // it to close run in its close handler.
+    outcome.errorText = ui::ErrorBoxText(std::current_exception());
+    return outcome;
   }
+  using enum FormMainComponent;
+  outcome.done = true;
+  outcome.fragment =
+      LinkFragment(fields.Value(EditAMax), fields.Value(EditPulsdiv), fields.Value(EditRampdiv));
   return outcome;
-}
-
-// The order the command writes the result fields in, by component index.
-val ResultFields() {
-  val list = val::array();
-  for (const FormMainComponent id :
-       {FormMainComponent::StaticPMul, FormMainComponent::StaticPDiv,
-        FormMainComponent::StaticQIdeal, FormMainComponent::StaticQBest}) {
-    list.call<void>("push", static_cast<int>(id));
-  }
-  return list;
 }
 
 val CopyMenu() {
@@ -322,12 +324,12 @@ val CopyMenu() {
   return list;
 }
 
-// What a copy command puts on the clipboard; field -1 for the window's key.
-std::string CopiedText(const std::string& command, int field, const val& shown) {
-  const TResultTexts texts{shown[0].as<std::string>(), shown[1].as<std::string>(),
-                           shown[2].as<std::string>(), shown[3].as<std::string>()};
+// What a copy command puts on the clipboard from the page's window `form` (as for calculate);
+// field -1 for the window's key.
+std::string CopiedText(const std::string& command, int field, const val& form) {
   return ui::CopiedText(command == "Copy" ? ui::CopyCommand::Copy : ui::CopyCommand::CopyAll,
-                        field < 0 ? std::nullopt : std::optional(ComponentOf(field)), texts, "\n");
+                        field < 0 ? std::nullopt : std::optional(ComponentOf(field)),
+                        ui::ShownResults(PageFields(form)), "\n");
 }
 
 // What opening the link `fragment` does with `focused` (a component index, -1 for none)
@@ -424,14 +426,9 @@ EMSCRIPTEN_BINDINGS(qx917) {
   function("decimalSeparatorFor", &DecimalSeparatorFor);
   value_object<CalcOutcome>("CalcOutcome")
       .field("done", &CalcOutcome::done)
-      .field("pmul", &CalcOutcome::pmul)
-      .field("pdiv", &CalcOutcome::pdiv)
-      .field("pideal", &CalcOutcome::pideal)
-      .field("pbest", &CalcOutcome::pbest)
       .field("fragment", &CalcOutcome::fragment)
       .field("errorText", &CalcOutcome::errorText);
   function("calculate", &Calculate);
-  function("resultFields", &ResultFields);
   function("copyMenu", &CopyMenu);
   function("copiedText", &CopiedText);
   function("openLink", &OpenLinkFragment);

@@ -264,10 +264,6 @@ function createForm(q, client) {
 
   // ---- the command and its results
 
-  function shownResults() {
-    return q.resultFields().map((id) => elements[id].textContent);
-  }
-
   // The text decides the field's width (FitResult); a text cut even so shows as a tool tip.
   function showResult(field, text) {
     field.textContent = text;
@@ -282,9 +278,15 @@ function createForm(q, client) {
     else field.removeAttribute("title");
   }
 
+  // The window as the binding's commands read and write it, by component index.
+  const fields = {
+    fieldText: (id) => elements[id].value,
+    text: (id) => elements[id].textContent,
+    setText: (id, text) => showResult(elements[id], text),
+  };
+
   function calculate() {
-    const outcome = q.calculate(byName.EditAMax.value, byName.EditPulsdiv.value,
-                                byName.EditRampdiv.value, separator);
+    const outcome = q.calculate(fields, separator);
     if (!outcome.done) {
       const back = document.activeElement;
       if (isField(back)) reactivating = back;
@@ -298,14 +300,12 @@ function createForm(q, client) {
                    });
       return;
     }
-    const texts = [outcome.pmul, outcome.pdiv, outcome.pideal, outcome.pbest];
-    q.resultFields().forEach((id, i) => showResult(elements[id], texts[i]));
     const link = "#" + outcome.fragment;
     if (location.hash !== link) history.replaceState(null, "", link);
   }
 
   function copy(command, field) {
-    writeClipboard(q.copiedText(command, field, shownResults()));
+    writeClipboard(q.copiedText(command, field, fields));
   }
 
   function openMenu(field, x, y) {
