@@ -6,8 +6,13 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/win32/command_line.h"
 #include "ui/common/app_rules.h"
+#include "ui/common/command_line.h"
 #include "ui/common/floating_point.h"
 #include "ui/win32/application.h"
 #include "ui/win32/form_font.h"
@@ -17,6 +22,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace qx917::win32;
   // Traps stay masked: the core detects its errors itself.
   qx917::ui::ResetFloatingPointEnvironment();
+
+  // --help and --version print and end here, before any window exists.
+  const std::vector<std::string> arguments = CommandLineArguments();
+  const std::vector<std::string_view> argumentViews(arguments.begin(), arguments.end());
+  const auto request = qx917::ui::CommandLineRequest(argumentViews);
+  if (request != qx917::ui::TCommandLineRequest::kOpenWindow) {
+    return ShowCommandLineText(qx917::ui::CommandLineText(request)) ? 0 : 1;
+  }
 
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
