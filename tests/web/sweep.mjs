@@ -5,6 +5,7 @@
 // every in-range input through the page's command as the page calls it, then a seeded batch of
 // inputs outside the field ranges, errors included.
 import {execFileSync} from "node:child_process";
+import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
 
 const [modulePath, qx917, seedText = "917", countText = "20000"] = process.argv.slice(2);
@@ -12,7 +13,10 @@ if (!modulePath || !qx917) {
   console.error("usage: node sweep.mjs MODULE QX917 [SEED COUNT]");
   process.exit(2);
 }
-const q = await createRequire(import.meta.url)(modulePath)();
+// Its bytes handed over as the page hands them (Emscripten's own loading would fetch a file
+// path, which Node's fetch refuses).
+const q = await createRequire(import.meta.url)(modulePath)(
+    {wasmBinary: readFileSync(modulePath.replace(/\.js$/, ".wasm"))});
 // The window as the page hands it to the command, texts by component index.
 const id = Object.fromEntries(q.layout().map((c) => [c.name, c.id]));
 const texts = [];

@@ -8,7 +8,7 @@ function createForm(q, client) {
   const layout = q.layout();
   const byName = {};
   const elements = [];  // by component index
-  let separator = ".";
+  let separator = null;  // read on first use: see decimalSeparator()
   let pendingEntry = null;  // why the next focus comes: set just before focusing
   let reactivating = null;  // the field to take the focus back without a new entry
 
@@ -57,6 +57,14 @@ function createForm(q, client) {
       // An unknown language: the item is missing.
     }
     separator = q.decimalSeparatorFor(item);
+  }
+
+  // The browser's number formatting takes about 100 ms to start (measured in headless Chromium),
+  // longer than the rest of the form: the first key, paste or command reads the separator, not
+  // the first frame.
+  function decimalSeparator() {
+    if (separator === null) readDecimalSeparator();
+    return separator;
   }
 
   // Focus `element` for `cause` (an entry cause of the binding's).
@@ -208,7 +216,7 @@ function createForm(q, client) {
     });
     input.addEventListener("keydown", (e) => {
       if (e.isComposing) return;
-      const action = q.spinKeyAction(e, separator);
+      const action = q.spinKeyAction(e, decimalSeparator());
       switch (action) {
         case "StepUp":
         case "StepDown":
@@ -226,7 +234,8 @@ function createForm(q, client) {
     // Text typed without a key the page saw (a virtual keyboard, an input method) passes the
     // same filter; pasted and dropped text is not filtered, as on the desktop.
     input.addEventListener("beforeinput", (e) => {
-      if (e.inputType === "insertText" && e.data && !q.acceptsTypedText(e.data, separator)) {
+      if (e.inputType === "insertText" && e.data &&
+          !q.acceptsTypedText(e.data, decimalSeparator())) {
         e.preventDefault();
         beep();
       }
@@ -286,7 +295,7 @@ function createForm(q, client) {
   };
 
   function calculate() {
-    const outcome = q.calculate(fields, separator);
+    const outcome = q.calculate(fields, decimalSeparator());
     if (!outcome.done) {
       const back = document.activeElement;
       if (isField(back)) reactivating = back;
@@ -408,8 +417,7 @@ function createForm(q, client) {
     requestAnimationFrame(followRatio);
   });
   window.addEventListener("hashchange", () => openLink(location.hash));
-  readDecimalSeparator();
   enter(elements[stored.startFocus], "Programmatic");
   openLink(location.hash);
-  return {elements};
+  return {elements, readLocale: decimalSeparator};
 }
