@@ -15,7 +15,6 @@
 #include "ui/common/command_line.h"
 #include "ui/common/floating_point.h"
 #include "ui/win32/application.h"
-#include "ui/win32/form_font.h"
 #include "ui/win32/form_main.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -36,8 +35,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   try {
     TApplication Application(instance);
-    const TFormFont font(ScreenDensity());
-    TFormMain FormMain(Application.Handle(), font, Application.NumberFormat());
+    TFormMain FormMain(Application.Handle(), Application.NumberFormat());
     Application.Run(FormMain, StartStateFor(StartupShowCommand()));
   } catch (...) {
     // Only start-up can get here (the loop handles every other error), with every window of

@@ -92,4 +92,75 @@ void SetComponentText(const std::string& name, const std::string& text) {
   throw std::runtime_error("no component " + name);
 }
 
+namespace {
+
+// Memory in another process for a message whose lParam points to data: Wine passes such a
+// pointer of a message it does not know unchanged, so it has to be valid over there.
+class TForeignBlock {
+ public:
+  TForeignBlock(HWND window, std::size_t size) : size_(size) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+    if (process_ == nullptr) throw std::runtime_error("OpenProcess failed");
+    address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (address_ == nullptr) {
+      CloseHandle(process_);
+      throw std::runtime_error("VirtualAllocEx failed");
+    }
+  }
+  ~TForeignBlock() {
+    VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    CloseHandle(process_);
+  }
+  TForeignBlock(const TForeignBlock&) = delete;
+  TForeignBlock& operator=(const TForeignBlock&) = delete;
+
+  LPARAM Address() const noexcept { return reinterpret_cast<LPARAM>(address_); }
+  void Write(const void* data) {
+    if (!WriteProcessMemory(process_, address_, data, size_, nullptr)) {
+      throw std::runtime_error("WriteProcessMemory failed");
+    }
+  }
+  void Read(void* data) const {
+    if (!ReadProcessMemory(process_, address_, data, size_, nullptr)) {
+      throw std::runtime_error("ReadProcessMemory failed");
+    }
+  }
+
+ private:
+  std::size_t size_;
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+};
+
+constexpr UINT kWmGetDpiScaledSize = 0x02E4;
+
+}  // namespace
+
+void SendDpiChange(int dpi) {
+  const HWND main = FindMainWindow();
+  if (main == nullptr) throw std::runtime_error("no main window");
+  const auto wParam = static_cast<WPARAM>(MAKELONG(dpi, dpi));
+  TForeignBlock sizeBlock(main, sizeof(SIZE));
+  RECT window{};
+  GetWindowRect(main, &window);
+  SIZE size{window.right - window.left, window.bottom - window.top};
+  sizeBlock.Write(&size);
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutW(main, kWmGetDpiScaledSize, static_cast<WPARAM>(dpi), sizeBlock.Address(),
+                           SMTO_ABORTIFHUNG, 5000, &answer)) {
+    throw std::runtime_error("no answer to WM_GETDPISCALEDSIZE");
+  }
+  // Unanswered, the old size stays: one the window must not keep.
+  if (answer != 0) sizeBlock.Read(&size);
+  const RECT suggested{window.left, window.top, window.left + size.cx, window.top + size.cy};
+  TForeignBlock rectBlock(main, sizeof(RECT));
+  rectBlock.Write(&suggested);
+  if (!SendMessageTimeoutW(main, WM_DPICHANGED, wParam, rectBlock.Address(), SMTO_ABORTIFHUNG, 5000,
+                           &answer)) {
+    throw std::runtime_error("no answer to WM_DPICHANGED");
+  }
+}
+
 }  // namespace qx917::inspect

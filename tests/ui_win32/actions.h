@@ -26,4 +26,9 @@ void SetDecimalSeparator(const std::string& separator);
 // screen reader, a test) may; throws when there is no such component.
 void SetComponentText(const std::string& name, const std::string& text);
 
+// Sends the main window what Windows sends a per-monitor aware window moved onto a monitor of
+// `dpi`: WM_GETDPISCALEDSIZE, then WM_DPICHANGED with the rectangle of the size it asked for at
+// its present top left corner. Throws when the window is not there or does not answer.
+void SendDpiChange(int dpi);
+
 }  // namespace qx917::inspect

@@ -13,6 +13,7 @@
 //   qx917_inspect read-clipboard          Prints clipboard.text=0, or =1 and clipboard=<text>.
 //   qx917_inspect decimal <separator>     Sets the decimal separator and announces it.
 //   qx917_inspect settext <component> <text>   Sets a component's text by WM_SETTEXT.
+//   qx917_inspect dpi <dpi>               Tells the window it is now on a monitor of that DPI.
 #include <windows.h>
 
 #include <cstdio>
@@ -129,7 +130,7 @@ int LayoutCommand(const std::vector<std::string>& args) {
 int Run(const std::vector<std::string>& args) {
   if (args.empty())
     throw std::invalid_argument(
-        "usage: qx917_inspect state|layout|press-ok|clipboard|read-clipboard|decimal|settext");
+        "usage: qx917_inspect state|layout|press-ok|clipboard|read-clipboard|decimal|settext|dpi");
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "state") return StateCommand(rest);
@@ -151,6 +152,10 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "decimal" && rest.size() == 1) {
     qx917::inspect::SetDecimalSeparator(rest[0]);
+    return 0;
+  }
+  if (command == "dpi" && rest.size() == 1) {
+    qx917::inspect::SendDpiChange(std::stoi(rest[0]));
     return 0;
   }
   if (command == "settext" && rest.size() == 2) {

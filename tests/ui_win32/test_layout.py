@@ -2,7 +2,12 @@
 # SPDX-License-Identifier: MIT
 """The Windows program's main window as built: caption, frame, client size, the fifteen
 components with their classes, texts and rectangles from the stored layout, and the arrow
-buttons, at 96 dots per inch and at 120 (a scaled layout)."""
+buttons, at 96 dots per inch and at 144 (a scaled layout). Then the window moved between
+monitors: started at 96, it is sent what Windows sends a per-monitor aware window moved onto a
+144-dpi monitor (WM_GETDPISCALEDSIZE, then WM_DPICHANGED) and must then be the window started at
+144 (the prefix's LogPixels): the same client size and component rectangles and the same pixels
+in its client area, results included (Wine keeps font handles to their process: the glyphs show
+the font). Sent back to 96, it must be the 96-dpi window again."""
 
 import os
 import sys
@@ -12,8 +17,11 @@ import win32_session as w  # noqa: E402
 
 # The window classes the contract gives each kind of component.
 CLASSES = {"Edit": "Edit", "Static": "Static", "Btn": "Button", "Lbl": "Static"}
-# With "MS Sans Serif" from fonts-wine: the height of "0" at 96 and at 120 dots per inch.
-DENSITIES = [(96, 13), (120, 16)]
+# With "MS Sans Serif" from fonts-wine: the height of "0" at 144 and at 96 dots per inch (144
+# first: the window moved there from 96 is compared with it).
+DENSITIES = [(144, 20), (96, 13)]
+# What a layout is made of, as the inspector reports it.
+LAYOUT_SUFFIXES = (".rect", ".arrows.rect", ".client", ".text")
 
 
 # The component each label names (its buddy in the stored layout).
@@ -43,7 +51,8 @@ def kind_of(name):
     return next(kind for prefix, kind in CLASSES.items() if name.startswith(prefix))
 
 
-def check_window(session, checks, text_height):
+def check_window(session, checks, text_height, then=None):
+    """The window as built; `then(session)` runs before it is closed."""
     expected = session.layout(text_height)
     session.start()
     state = session.inspect()
@@ -77,6 +86,8 @@ def check_window(session, checks, text_height):
             checks.equal(f"{name} arrow buttons' place",
                          f"{client_width - width},0,{width},{client_height}",
                          state.get(f"{key}.arrows.rect"))
+    if then is not None:
+        then(session)
     checks.equal("exit status after Alt+F4", 0, session.close())
 
 
@@ -108,14 +119,66 @@ def check_cut_result(session, checks):
     checks.equal("exit status after Alt+F4", 0, session.close())
 
 
+def layout_of(state):
+    return {key: value for key, value in state.items()
+            if key == "main.client" or (key.startswith("c.") and key.endswith(LAYOUT_SUFFIXES))}
+
+
+def calculated(session):
+    """The window after a click on Calculate (the focus on the button, no caret blinking), the
+    pointer away from it: its state and the pixels of its client area."""
+    state = session.inspect()
+    session.click_component(state, "BtnCalc")
+    session.mouse(1020, 760)
+    return shot(session, session.inspect(until={"c.StaticQBest.text": "-1"}, settle=0.3))
+
+
+def shot(session, state):
+    x, y = w.rect(state["main.client.screen"])
+    width, height = (int(v) for v in state["main.client"].split("x"))
+    return state, session.pixels(x, y, width, height)
+
+
+def compare(checks, expected, seen):
+    (expected_state, expected_pixels), (seen_state, seen_pixels) = expected, seen
+    expected_layout, seen_layout = layout_of(expected_state), layout_of(seen_state)
+    for key in sorted(expected_layout.keys() | seen_layout.keys()):
+        checks.equal(key, expected_layout.get(key), seen_layout.get(key))
+    if len(expected_pixels) == len(seen_pixels):
+        differing = sum(1 for a, b in zip(expected_pixels, seen_pixels) if a != b)
+        checks.equal("client pixels that differ", 0, differing)
+        print(f"[{checks.context}] client {seen_state['main.client']}: {differing} of "
+              f"{len(seen_pixels)} pixels differ", flush=True)
+
+
+def move_between_monitors(session, checks, started):
+    started[96] = calculated(session)
+    for dpi in (144, 96):
+        checks.context = f"started at 96 dpi, moved to {dpi}"
+        session.inspector("dpi", str(dpi))
+        compare(checks, started[dpi], shot(session, session.inspect(settle=0.3)))
+    checks.context = "96 dpi"
+
+
+def after_window_checks(session, checks, density, started):
+    """The window started at 144 after a calculation is the picture the one started at 96 must
+    match once moved there."""
+    if density == 144:
+        started[144] = calculated(session)
+    elif 144 in started:
+        move_between_monitors(session, checks, started)
+
+
 def main():
     args = w.arguments(__doc__)
     checks = w.Checks()
+    started = {}
     for density, text_height in DENSITIES:
         checks.context = f"{density} dpi"
         session = w.Session(args, log_pixels=density)
         try:
-            check_window(session, checks, text_height)
+            check_window(session, checks, text_height,
+                         lambda s, d=density: after_window_checks(s, checks, d, started))
             if density == 96:
                 check_cut_result(session, checks)
         except Exception as error:

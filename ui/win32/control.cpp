@@ -46,6 +46,12 @@ void TControl::CreateControl(const TControlPlace& place, const wchar_t* classNam
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(place.Font.Handle()), FALSE);
 }
 
+void TControl::Place(const TControlPlace& place) {
+  SetWindowPos(handle_, nullptr, place.Rect.Left, place.Rect.Top, place.Rect.Width,
+               place.Rect.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(place.Font.Handle()), TRUE);
+}
+
 LRESULT TControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }

@@ -22,8 +22,9 @@ struct TControlPlace {
   int Id;  // the control ID
   const ui::ComponentSpec& Spec;
   ui::LayoutRect Rect;          // the stored rectangle scaled for the font, in client pixels
-  const TFormFont& Font;        // outlives the control
+  const TFormFont& Font;        // outlives the control, or its next Place
   const TNumberFormat& Format;  // outlives the control
+  HFONT ToolTipFont;            // for tool tips at the window's DPI; outlives them likewise
 };
 
 class TControl {
@@ -36,6 +37,10 @@ class TControl {
 
   // Creates the component's control at its place. Throws std::runtime_error when it cannot.
   virtual void Create(const TControlPlace& place) = 0;
+
+  // Moves the made control to `place`'s rectangle and gives it `place`'s fonts, as Create
+  // would have placed it (the window's DPI changed).
+  virtual void Place(const TControlPlace& place);
 
  protected:
   // Destroys the control if it is still there.

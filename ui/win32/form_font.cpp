@@ -26,7 +26,7 @@ SIZE TextExtent(HFONT font, const wchar_t* text, int length) {
   return size;
 }
 
-TFormFont::TFormFont(int density) {
+TFormFont::TFormFont(int density) : density_(density) {
   const std::wstring family = WideFromUtf8(ui::kFormFontFamily);
   font_ = CreateFontW(-ui::FontPixelsForDensity(density), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

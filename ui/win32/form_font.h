@@ -22,6 +22,8 @@ class TFormFont {
   TFormFont& operator=(const TFormFont&) = delete;
 
   HFONT Handle() const noexcept { return font_; }
+  // The density it was made for.
+  int Density() const noexcept { return density_; }
   // The height of the text "0" in this font, which the stored layout is scaled by.
   int TextHeight() const noexcept { return textHeight_; }
 
@@ -31,6 +33,7 @@ class TFormFont {
 
  private:
   HFONT font_ = nullptr;
+  int density_ = 0;
   int textHeight_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/common/button_keys.h"
 #include "ui/common/calc_command.h"
@@ -28,6 +29,11 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 const TWindowClass kClass{
     .Name = TFormMain::kClassName,
     .Background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1))};
+
+// The layout's client area for `font`.
+SIZE ClientSize(const TFormFont& font) {
+  return {font.Scaled(ui::kFormMainClientSize.Width), font.Scaled(ui::kFormMainClientSize.Height)};
+}
 
 bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -83,21 +89,29 @@ class TPopupMenu {
 
 }  // namespace
 
-TFormMain::TFormMain(HWND owner, const TFormFont& font, const TNumberFormat& format)
-    : format_(format), components_{&EditAMax,   &EditPulsdiv,  &EditRampdiv, &StaticPMul,
-                                   &StaticPDiv, &StaticQIdeal, &StaticQBest, &BtnCalc,
-                                   &LblAMax,    &LblPulsdiv,   &LblRampdiv,  &LblPIdeal,
-                                   &LblPBest,   &LblPMul,      &LblPDiv} {
-  RECT frame{0, 0, font.Scaled(ui::kFormMainClientSize.Width),
-             font.Scaled(ui::kFormMainClientSize.Height)};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+TFormMain::TFormMain(HWND owner, const TNumberFormat& format)
+    : format_(format),
+      font_(std::make_unique<TFormFont>(ScreenDensity())),
+      toolTipFont_(std::make_unique<TToolTipFont>(static_cast<UINT>(font_->Density()))),
+      components_{&EditAMax,     &EditPulsdiv, &EditRampdiv, &StaticPMul, &StaticPDiv,
+                  &StaticQIdeal, &StaticQBest, &BtnCalc,     &LblAMax,    &LblPulsdiv,
+                  &LblRampdiv,   &LblPIdeal,   &LblPBest,    &LblPMul,    &LblPDiv} {
+  const SIZE size = WindowSizeFor(*font_, static_cast<UINT>(font_->Density()));
   const std::wstring caption = WideFromUtf8(ui::kFormMainCaption);
   // The window system's default place; only the size is kept from the layout.
-  CreateWindowOf(kClass, kExStyle, caption.c_str(), kStyle, CW_USEDEFAULT, 0,
-                 frame.right - frame.left, frame.bottom - frame.top, owner, "the main window");
+  CreateWindowOf(kClass, kExStyle, caption.c_str(), kStyle, CW_USEDEFAULT, 0, size.cx, size.cy,
+                 owner, "the main window");
   try {
     TrimSystemMenu(Handle());
-    CreateComponents(font);
+    CreateComponents();
+    // The system's DPI, which the font was made for, need not be that of the monitor the window
+    // came up on.
+    const UINT dpi = WindowDpi(Handle());
+    if (static_cast<int>(dpi) != font_->Density()) {
+      RECT window{};
+      GetWindowRect(Handle(), &window);
+      LayOut(dpi, {window.left, window.top});
+    }
   } catch (...) {
     // Nothing may be left whose window procedure reaches this half-made object.
     Destroy();
@@ -126,12 +140,40 @@ TStaticText& TFormMain::StaticText(FormMainComponent id) const {
   return static_cast<TStaticText&>(Component(id));
 }
 
-void TFormMain::CreateComponents(const TFormFont& font) {
+TControlPlace TFormMain::PlaceOf(FormMainComponent id) const {
+  const ui::ComponentSpec& spec = ui::Spec(id);
+  return {Handle(), ControlId(id),         spec, font_->Scaled(spec.Rect), *font_,
+          format_,  toolTipFont_->Handle()};
+}
+
+SIZE TFormMain::WindowSizeFor(const TFormFont& font, UINT dpi) {
+  return WindowSizeForClient(ClientSize(font), kStyle, kExStyle, dpi);
+}
+
+void TFormMain::CreateComponents() {
   // The dialog manager's tab order is the creation order.
-  for (const FormMainComponent id : ui::kFormMainCreationOrder) {
-    const ui::ComponentSpec& spec = ui::Spec(id);
-    Component(id).Create({Handle(), ControlId(id), spec, font.Scaled(spec.Rect), font, format_});
+  for (const FormMainComponent id : ui::kFormMainCreationOrder) Component(id).Create(PlaceOf(id));
+}
+
+void TFormMain::LayOut(UINT dpi, POINT at) {
+  // The old fonts stay alive until no control uses them.
+  std::unique_ptr<TFormFont> oldFont =
+      std::exchange(font_, std::make_unique<TFormFont>(static_cast<int>(dpi)));
+  std::unique_ptr<TToolTipFont> oldToolTipFont =
+      std::exchange(toolTipFont_, std::make_unique<TToolTipFont>(dpi));
+  for (const FormMainComponent id : ui::kFormMainCreationOrder) Component(id).Place(PlaceOf(id));
+  const SIZE size = WindowSizeFor(*font_, dpi);
+  SetWindowPos(Handle(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  // A window system that draws this frame for another DPI than the window's (Wine draws every
+  // frame at the system's) still gets the layout's client area.
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const SIZE wanted = ClientSize(*font_);
+  if (client.right != wanted.cx || client.bottom != wanted.cy) {
+    SetWindowPos(Handle(), nullptr, 0, 0, size.cx + wanted.cx - client.right,
+                 size.cy + wanted.cy - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TFormMain::BtnCalcClick() { ui::CalcIntoForm(*this, format_.DecimalSeparator()); }
@@ -287,6 +329,18 @@ LRESULT TFormMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case kWmGetDpiScaledSize: {
+      // Windows then suggests the rectangle of our size at the new DPI, not its own scaling of
+      // the old one.
+      const auto dpi = static_cast<UINT>(wParam);
+      *reinterpret_cast<SIZE*>(lParam) = WindowSizeFor(TFormFont(static_cast<int>(dpi)), dpi);
+      return TRUE;
+    }
+    case WM_DPICHANGED: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      LayOut(HIWORD(wParam), {suggested.left, suggested.top});
+      return 0;
+    }
     case WM_CLOSE:
       Destroy();
       return 0;

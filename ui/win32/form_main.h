@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "ui/common/form_fields.h"
 #include "ui/common/form_layout.h"
 #include "ui/win32/bit_btn.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/form_font.h"
 #include "ui/win32/label.h"
 #include "ui/win32/spin_edit.h"
@@ -31,15 +33,16 @@ class TNumberFormat;
 // and one method, BtnCalcClick. A component that cannot be created ends the constructor with
 // its exception after the window and what was made of it are destroyed again. A result
 // field's context menu and Ctrl+Shift+C copy results (ui/common/copy_commands.h) without moving
-// the focus.
+// the focus. It is laid out for the DPI of its monitor, and again whenever that changes
+// (WM_DPICHANGED): font, components and client size from the same scaling rule.
 class TFormMain : public TWindow, private ui::FormFields {
  public:
   static constexpr const wchar_t* kClassName = L"TFormMain";
   static constexpr int kFirstControlId = 1000;
 
-  // Creates the window, hidden, owned by `owner`, laid out for `font`; `format` gives the decimal
-  // separator. Both must outlive the window.
-  TFormMain(HWND owner, const TFormFont& font, const TNumberFormat& format);
+  // Creates the window, hidden, owned by `owner`, laid out for its monitor's DPI; `format` gives
+  // the decimal separator and must outlive the window.
+  TFormMain(HWND owner, const TNumberFormat& format);
   ~TFormMain() override;
 
   TSpinEdit EditAMax;
@@ -76,7 +79,14 @@ class TFormMain : public TWindow, private ui::FormFields {
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void CreateComponents(const TFormFont& font);
+  void CreateComponents();
+  // Lays the window out for `dpi`: a new font, every component placed for it, the window sized
+  // for its client area at `dpi`, its top left corner at `at`.
+  void LayOut(UINT dpi, POINT at);
+  // Where and how component `id` goes with the current fonts.
+  TControlPlace PlaceOf(ui::FormMainComponent id) const;
+  // The window's size at `dpi` whose client area is the layout's for `font`.
+  static SIZE WindowSizeFor(const TFormFont& font, UINT dpi);
   void ClickFromKey();
   // The component of `kind` whose window is `control`, if any.
   std::optional<ui::FormMainComponent> ComponentOf(HWND control,
@@ -95,6 +105,8 @@ class TFormMain : public TWindow, private ui::FormFields {
   void SetText(ui::FormMainComponent id, std::string_view text) override;
 
   const TNumberFormat& format_;
+  std::unique_ptr<TFormFont> font_;
+  std::unique_ptr<TToolTipFont> toolTipFont_;
   // The members above in member order, indexed by ui::FormMainComponent.
   const std::array<TControl*, ui::kFormMainComponentCount> components_;
   // Set once the window is complete: only then does its end end the program.

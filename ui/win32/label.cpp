@@ -13,6 +13,15 @@ namespace qx917::win32 {
 
 void TLabel::Create(const TControlPlace& place) {
   CreateControl(place, L"Static", SS_LEFT, 0, place.Spec.Text);
+  FitCaption(place);
+}
+
+void TLabel::Place(const TControlPlace& place) {
+  TControl::Place(place);
+  FitCaption(place);
+}
+
+void TLabel::FitCaption(const TControlPlace& place) {
   // The caption's size as the STATIC draws it ('&' marks the access key and takes no room).
   const std::wstring text = WideFromUtf8(place.Spec.Text);
   RECT caption{0, 0, 0, 0};

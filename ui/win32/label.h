@@ -15,6 +15,11 @@ namespace qx917::win32 {
 class TLabel : public TControl {
  public:
   void Create(const TControlPlace& place) override;
+  void Place(const TControlPlace& place) override;
+
+ private:
+  // Widens the label to its caption where the caption needs more than the place.
+  void FitCaption(const TControlPlace& place);
 };
 
 }  // namespace qx917::win32

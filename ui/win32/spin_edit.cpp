@@ -43,6 +43,12 @@ void TSpinEdit::Create(const TControlPlace& place) {
   buttons_.Create(Handle());
 }
 
+void TSpinEdit::Place(const TControlPlace& place) {
+  TControl::Place(place);
+  // After the font, which resets the edit's margins.
+  buttons_.Place();
+}
+
 std::int32_t TSpinEdit::Value() const {
   return range_.ReadValue(U16FromWide(WindowText(Handle())));
 }

@@ -30,6 +30,7 @@ class TSpinEdit : public TControl {
   // Creates the field with its ComponentSpec's range, EditorEnabled and AutoSelect; the place's
   // format gives the decimal separator.
   void Create(const TControlPlace& place) override;
+  void Place(const TControlPlace& place) override;
 
   // The value the text reads as: not clamped; MinValue when the text does not read.
   std::int32_t Value() const;

@@ -13,13 +13,27 @@
 
 namespace qx917::win32 {
 void TStaticText::Create(const TControlPlace& place) {
-  font_ = place.Font.Handle();
-  stored_ = place.Rect;
-  room_ = ui::ResultFieldRoom(place.Spec.Id, place.Font.TextHeight());
+  Keep(place);
   // SS_NOTIFY: the field sees the pointer, so that its tool tip can.
   CreateControl(place, L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, WS_EX_STATICEDGE,
                 place.Spec.Text);
   FitText();
+}
+
+void TStaticText::Place(const TControlPlace& place) {
+  Keep(place);
+  TControl::Place(place);
+  if (toolTip_ != nullptr) {
+    SendMessageW(toolTip_, WM_SETFONT, reinterpret_cast<WPARAM>(toolTipFont_), FALSE);
+  }
+  FitText();
+}
+
+void TStaticText::Keep(const TControlPlace& place) {
+  font_ = place.Font.Handle();
+  toolTipFont_ = place.ToolTipFont;
+  stored_ = place.Rect;
+  room_ = ui::ResultFieldRoom(place.Spec.Id, place.Font.TextHeight());
 }
 
 void TStaticText::SetText(std::string_view text) {
@@ -71,6 +85,7 @@ void TStaticText::ShowToolTip(bool cut, const std::wstring& text) {
     creation.X = creation.Y = creation.Width = creation.Height = static_cast<int>(CW_USEDEFAULT);
     creation.Parent = GetParent(Handle());
     toolTip_ = CreateWindowOrThrow(creation, "a result field's tool tip");
+    SendMessageW(toolTip_, WM_SETFONT, reinterpret_cast<WPARAM>(toolTipFont_), FALSE);
     SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   } else {
     SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));

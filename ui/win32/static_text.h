@@ -19,6 +19,7 @@ namespace qx917::win32 {
 class TStaticText : public TControl {
  public:
   void Create(const TControlPlace& place) override;
+  void Place(const TControlPlace& place) override;
 
   // Sets the text (UTF-8) and fits the width to it.
   void SetText(std::string_view text);
@@ -27,10 +28,12 @@ class TStaticText : public TControl {
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Keep(const TControlPlace& place);
   void FitText();
   void ShowToolTip(bool cut, const std::wstring& text);
 
   HFONT font_ = nullptr;
+  HFONT toolTipFont_ = nullptr;
   ui::LayoutRect stored_{};
   int room_ = 0;
   HWND toolTip_ = nullptr;  // made the first time a text is cut
