@@ -5,9 +5,10 @@ components with their classes, texts and rectangles from the stored layout, and 
 buttons, at 96 dots per inch and at 144 (a scaled layout). Then the window moved between
 monitors: started at 96, it is sent what Windows sends a per-monitor aware window moved onto a
 144-dpi monitor (WM_GETDPISCALEDSIZE, then WM_DPICHANGED) and must then be the window started at
-144 (the prefix's LogPixels): the same client size and component rectangles and the same pixels
+144 (the prefix's LogPixels): the same client size and component rectangles, the same pixels
 in its client area, results included (Wine keeps font handles to their process: the glyphs show
-the font). Sent back to 96, it must be the 96-dpi window again."""
+the font), and a tool tip of the same size. Sent back to 96, it must be the 96-dpi window
+again."""
 
 import os
 import sys
@@ -151,12 +152,30 @@ def compare(checks, expected, seen):
               f"{len(seen_pixels)} pixels differ", flush=True)
 
 
+def tool_tip_size(session):
+    """The size of the tool tip of PIdeal holding a text cut even at the free width; the field
+    gets its result back afterwards."""
+    shown = session.inspect()["c.StaticQIdeal.text"]
+    session.inspector("settext", "StaticQIdeal", "0123456789" * 6)
+    state = session.inspect(until={"c.StaticQIdeal.text": "0123456789" * 6})
+    x, y, _, height = w.rect(state["c.StaticQIdeal.screen"])
+    session.mouse(x + 10, y + height // 2)
+    session.mouse(x + 12, y + height // 2)
+    state = session.inspect(until={"tooltip.visible": "1"}, timeout=3)
+    session.mouse(1020, 760)
+    session.inspector("settext", "StaticQIdeal", shown)
+    session.inspect(until={"c.StaticQIdeal.text": shown, "tooltip.visible": "0"}, timeout=3)
+    return w.rect(state["tooltip.screen"])[2:] if "tooltip.screen" in state else None
+
+
 def move_between_monitors(session, checks, started):
     started[96] = calculated(session)
     for dpi in (144, 96):
         checks.context = f"started at 96 dpi, moved to {dpi}"
         session.inspector("dpi", str(dpi))
         compare(checks, started[dpi], shot(session, session.inspect(settle=0.3)))
+        if dpi == 144:
+            checks.equal("tool tip size", started["tool tip"], tool_tip_size(session))
     checks.context = "96 dpi"
 
 
@@ -165,6 +184,8 @@ def after_window_checks(session, checks, density, started):
     match once moved there."""
     if density == 144:
         started[144] = calculated(session)
+        started["tool tip"] = tool_tip_size(session)
+        print(f"tool tip at 144 dpi: {started['tool tip']}", flush=True)
     elif 144 in started:
         move_between_monitors(session, checks, started)
 

@@ -167,8 +167,9 @@ State ReadState() {
   AddComponents(state, main);
   AddMessageBox(state, box);
   // A tool tip shown for a window of the program (a cut result field's).
-  state.emplace_back("tooltip.visible",
-                     Flag(ShownWindowOfProgram(L"tooltips_class32", main) != nullptr));
+  const HWND toolTip = ShownWindowOfProgram(L"tooltips_class32", main);
+  state.emplace_back("tooltip.visible", Flag(toolTip != nullptr));
+  if (toolTip != nullptr) state.emplace_back("tooltip.screen", RectText(RectIn(toolTip, nullptr)));
   // A popup menu of the program that shows (a result field's copy menu).
   const HWND menu = ShownWindowOfProgram(L"#32768", main);
   state.emplace_back("menu.found", Flag(menu != nullptr));
