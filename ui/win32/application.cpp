@@ -90,9 +90,12 @@ TApplication::TApplication(HINSTANCE) : title_(ProgramTitle()) {
   // Zero size in the middle of the screen: it is there for the taskbar button, never drawn.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  CreateWindowOf({.Name = kClassName, .IconId = kIconId}, 0, title_.c_str(),
-                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
-                 nullptr, "the application window");
+  CreateWindowOf({.Name = kClassName, .IconId = kIconId},
+                 {.Text = title_.c_str(),
+                  .Style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                  .X = x,
+                  .Y = y},
+                 "the application window");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/win32/gdi.h"
 #include "ui/win32/text.h"
 
 namespace qx917::win32 {
@@ -42,20 +43,19 @@ void SetClipboardText(HWND owner, std::string_view text) {
     throw std::runtime_error("The clipboard is in use by another program; nothing was copied");
   }
   const TOpenClipboard open;
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  void* target = memory != nullptr ? GlobalLock(memory) : nullptr;
+  TGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
+  void* target = memory ? GlobalLock(memory.get()) : nullptr;
   if (target == nullptr) {
-    if (memory != nullptr) GlobalFree(memory);
     throw std::runtime_error("No memory for the copied text; nothing was copied");
   }
   std::memcpy(target, wide.c_str(), bytes);
-  GlobalUnlock(memory);
+  GlobalUnlock(memory.get());
   EmptyClipboard();
-  // On success the clipboard owns the memory.
-  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
-    GlobalFree(memory);
+  if (SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr) {
     throw std::runtime_error("The clipboard did not take the copied text");
   }
+  // The clipboard owns the memory now.
+  static_cast<void>(memory.release());
 }
 
 }  // namespace qx917::win32

@@ -13,6 +13,7 @@
 #include "ui/common/copy_commands.h"
 #include "ui/win32/clipboard.h"
 #include "ui/win32/exception_boundary.h"
+#include "ui/win32/gdi.h"
 #include "ui/win32/number_format.h"
 #include "ui/win32/text.h"
 
@@ -72,21 +73,6 @@ ui::KeyChord ChordOf(const MSG& msg) {
           .Alt = KeyIsDown(VK_MENU)};
 }
 
-// A popup menu, destroyed when it goes.
-class TPopupMenu {
- public:
-  TPopupMenu() : menu_(CreatePopupMenu()) {
-    if (menu_ == nullptr) throw std::runtime_error("the copy menu cannot be created");
-  }
-  ~TPopupMenu() { DestroyMenu(menu_); }
-  TPopupMenu(const TPopupMenu&) = delete;
-  TPopupMenu& operator=(const TPopupMenu&) = delete;
-  HMENU Handle() const noexcept { return menu_; }
-
- private:
-  HMENU menu_;
-};
-
 }  // namespace
 
 TFormMain::TFormMain(HWND owner, const TNumberFormat& format)
@@ -99,8 +85,15 @@ TFormMain::TFormMain(HWND owner, const TNumberFormat& format)
   const SIZE size = WindowSizeFor(*font_, static_cast<UINT>(font_->Density()));
   const std::wstring caption = WideFromUtf8(ui::kFormMainCaption);
   // The window system's default place; only the size is kept from the layout.
-  CreateWindowOf(kClass, kExStyle, caption.c_str(), kStyle, CW_USEDEFAULT, 0, size.cx, size.cy,
-                 owner, "the main window");
+  CreateWindowOf(kClass,
+                 {.ExStyle = kExStyle,
+                  .Text = caption.c_str(),
+                  .Style = kStyle,
+                  .X = CW_USEDEFAULT,
+                  .Width = size.cx,
+                  .Height = size.cy,
+                  .Parent = owner},
+                 "the main window");
   try {
     TrimSystemMenu(Handle());
     CreateComponents();
@@ -202,11 +195,12 @@ std::optional<FormMainComponent> TFormMain::ComponentOf(HWND control,
 }
 
 void TFormMain::ShowCopyMenu(FormMainComponent field, POINT at) {
-  const TPopupMenu menu;
+  const TMenu menu(CreatePopupMenu());
+  if (!menu) throw std::runtime_error("the copy menu cannot be created");
   UINT itemId = 1;  // 0 is TrackPopupMenu's "nothing chosen"
   for (const ui::CopyMenuItem& item : ui::kResultFieldMenu) {
     const std::wstring text = WideFromUtf8(ui::MenuItemText(item));
-    if (AppendMenuW(menu.Handle(), MF_STRING, itemId++, text.c_str()) == FALSE) {
+    if (AppendMenuW(menu.get(), MF_STRING, itemId++, text.c_str()) == FALSE) {
       throw std::runtime_error("the copy menu cannot be filled");
     }
   }
@@ -216,8 +210,8 @@ void TFormMain::ShowCopyMenu(FormMainComponent field, POINT at) {
     at = {rect.left, rect.bottom};
   }
   // A menu takes no focus: the focused spin field is not left and keeps its selection.
-  const BOOL chosen = TrackPopupMenu(menu.Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0,
-                                     Handle(), nullptr);
+  const BOOL chosen =
+      TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
   if (chosen > 0 && static_cast<std::size_t>(chosen) <= ui::kResultFieldMenu.size()) {
     CopyResults(ui::kResultFieldMenu[static_cast<std::size_t>(chosen) - 1].Command, field);
   }

@@ -44,13 +44,11 @@ UINT ClassicState(ui::SpinArrow arrow, ui::ArrowLook look) {
 
 }  // namespace
 
-TSpinButtons::~TSpinButtons() {
-  Destroy();
-  CloseTheme();
-}
+TSpinButtons::~TSpinButtons() { Destroy(); }
 
 void TSpinButtons::Create(HWND edit) {
-  CreateWindowOf(kClass, WS_EX_NOPARENTNOTIFY, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, edit,
+  CreateWindowOf(kClass,
+                 {.ExStyle = WS_EX_NOPARENTNOTIFY, .Style = WS_CHILD | WS_VISIBLE, .Parent = edit},
                  "the arrow buttons");
   OpenTheme();
   Place();
@@ -119,7 +117,7 @@ LRESULT TSpinButtons::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_DESTROY:
-      CloseTheme();
+      theme_.reset();
       return 0;
     default:
       return Default(message, wParam, lParam);
@@ -140,14 +138,8 @@ void TSpinButtons::Apply(const ui::SpinPointerEffect& effect) {
 }
 
 void TSpinButtons::OpenTheme() {
-  CloseTheme();
   // Null when the window is not themed (classic look, no manifest) or the style has no spin.
-  theme_ = OpenThemeData(Handle(), L"Spin");
-}
-
-void TSpinButtons::CloseTheme() {
-  if (theme_ != nullptr) CloseThemeData(theme_);
-  theme_ = nullptr;
+  theme_.reset(OpenThemeData(Handle(), L"Spin"));
 }
 
 void TSpinButtons::Paint() {
@@ -160,10 +152,10 @@ void TSpinButtons::Paint() {
     if (theme_ != nullptr) {
       const int part = arrow == ui::SpinArrow::Up ? SPNP_UP : SPNP_DOWN;
       const int state = ThemeState(arrow, look);
-      if (IsThemeBackgroundPartiallyTransparent(theme_, part, state) != FALSE) {
+      if (IsThemeBackgroundPartiallyTransparent(theme_.get(), part, state) != FALSE) {
         FillRect(dc.Get(), &rect, GetSysColorBrush(COLOR_WINDOW));
       }
-      DrawThemeBackground(theme_, dc.Get(), part, state, &rect, nullptr);
+      DrawThemeBackground(theme_.get(), dc.Get(), part, state, &rect, nullptr);
     } else {
       DrawFrameControl(dc.Get(), &rect, DFC_SCROLL, ClassicState(arrow, look));
     }

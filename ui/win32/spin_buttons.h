@@ -4,10 +4,9 @@
 #pragma once
 
 #include <windows.h>
-// After windows.h, whose types it uses.
-#include <uxtheme.h>
 
 #include "ui/common/spin_pointer.h"
+#include "ui/win32/gdi.h"
 #include "ui/win32/window.h"
 
 namespace qx917::win32 {
@@ -36,12 +35,11 @@ class TSpinButtons : public TWindow {
   void Apply(const ui::SpinPointerEffect& effect);
   void Paint();
   void OpenTheme();
-  void CloseTheme();
   SIZE Area() const;
 
   TSpinEdit& field_;
   ui::SpinPointer pointer_;
-  HTHEME theme_ = nullptr;
+  TThemeData theme_;
   bool trackingLeave_ = false;
 };
 

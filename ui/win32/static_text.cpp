@@ -24,7 +24,7 @@ void TStaticText::Place(const TControlPlace& place) {
   Keep(place);
   TControl::Place(place);
   if (toolTip_ != nullptr) {
-    SendMessageW(toolTip_, WM_SETFONT, reinterpret_cast<WPARAM>(toolTipFont_), FALSE);
+    SendMessageW(toolTip_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(toolTipFont_), FALSE);
   }
   FitText();
 }
@@ -84,13 +84,13 @@ void TStaticText::ShowToolTip(bool cut, const std::wstring& text) {
     creation.Style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX;
     creation.X = creation.Y = creation.Width = creation.Height = static_cast<int>(CW_USEDEFAULT);
     creation.Parent = GetParent(Handle());
-    toolTip_ = CreateWindowOrThrow(creation, "a result field's tool tip");
-    SendMessageW(toolTip_, WM_SETFONT, reinterpret_cast<WPARAM>(toolTipFont_), FALSE);
-    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    toolTip_.reset(CreateWindowOrThrow(creation, "a result field's tool tip"));
+    SendMessageW(toolTip_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(toolTipFont_), FALSE);
+    SendMessageW(toolTip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   } else {
-    SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(toolTip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   }
-  SendMessageW(toolTip_, TTM_ACTIVATE, cut ? TRUE : FALSE, 0);
+  SendMessageW(toolTip_.get(), TTM_ACTIVATE, cut ? TRUE : FALSE, 0);
 }
 
 }  // namespace qx917::win32

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ui/win32/control.h"
+#include "ui/win32/gdi.h"
 
 namespace qx917::win32 {
 
@@ -36,7 +37,7 @@ class TStaticText : public TControl {
   HFONT toolTipFont_ = nullptr;
   ui::LayoutRect stored_{};
   int room_ = 0;
-  HWND toolTip_ = nullptr;  // made the first time a text is cut
+  TOwnedWindow toolTip_;  // made the first time a text is cut
 };
 
 }  // namespace qx917::win32

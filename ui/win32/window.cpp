@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "ui/win32/exception_boundary.h"
-#include "ui/win32/window_creation.h"
 
 namespace qx917::win32 {
 namespace {
@@ -35,20 +34,11 @@ void RegisterOnce(const TWindowClass& windowClass, WNDPROC procedure) {
 
 TWindow::~TWindow() { Destroy(); }
 
-void TWindow::CreateWindowOf(const TWindowClass& windowClass, DWORD exStyle, const wchar_t* text,
-                             DWORD style, int x, int y, int width, int height, HWND parent,
+void TWindow::CreateWindowOf(const TWindowClass& windowClass, TWindowCreation creation,
                              const char* what) {
   RegisterOnce(windowClass, &WindowProc);
-  TWindowCreation creation;
-  creation.ExStyle = exStyle;
   creation.ClassName = windowClass.Name;
-  creation.Text = text;
-  creation.Style = style;
-  creation.X = x;
-  creation.Y = y;
-  creation.Width = width;
-  creation.Height = height;
-  creation.Parent = parent;
+  // WindowProc binds the window to this object from it.
   creation.Param = this;
   CreateWindowOrThrow(creation, what);
 }

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "ui/win32/window_creation.h"
+
 namespace qx917::win32 {
 
 // How a class of ours is registered (RegisterClassExW, once per process and name).
@@ -30,11 +32,10 @@ class TWindow {
   // members destroys it in its own destructor first (Destroy).
   virtual ~TWindow();
 
-  // Registers `windowClass` if needed and creates the window bound to this object; `what` names
-  // it in the error. Throws std::runtime_error when either fails.
-  void CreateWindowOf(const TWindowClass& windowClass, DWORD exStyle, const wchar_t* text,
-                      DWORD style, int x, int y, int width, int height, HWND parent,
-                      const char* what);
+  // Registers `windowClass` if needed and creates the window bound to this object, of that
+  // class whatever `creation` names; `what` names it in the error. Throws std::runtime_error
+  // when either fails.
+  void CreateWindowOf(const TWindowClass& windowClass, TWindowCreation creation, const char* what);
   void Destroy() noexcept;
 
   // Every message of the window between WM_NCCREATE and WM_NCDESTROY; DefWindowProcW unless
