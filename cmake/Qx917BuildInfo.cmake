@@ -18,6 +18,13 @@ set(QX917_PACKAGE_MAINTAINER "" CACHE STRING
   "Maintainer of the Debian package, \"Name <address>\": whoever builds it and answers for it")
 set(QX917_HOMEPAGE_URL "" CACHE STRING "The program's public web page, if there is one")
 set(QX917_CONTACT "" CACHE STRING "Where users report problems: an address or a web page")
+# Built beforehand by the web preset: the builds that pack have no Emscripten.
+set(QX917_WEB_PAGE_FILE "" CACHE FILEPATH
+  "A qx917calc.html built by the web preset, to put into the packages (empty: none)")
+if(QX917_WEB_PAGE_FILE AND NOT EXISTS "${QX917_WEB_PAGE_FILE}")
+  message(FATAL_ERROR "QX917_WEB_PAGE_FILE: there is no \"${QX917_WEB_PAGE_FILE}\"; "
+    "./scripts/build-web.sh builds the page and prints its path")
+endif()
 if(QX917_CONTACT)
   set(QX917_REPORT_PROBLEMS "Report problems to ${QX917_CONTACT}.")
 else()

@@ -170,6 +170,16 @@ if(WIN32)
   else()
     set(QX917_ZIP_PLATFORM "32-bit")
   endif()
+  # The packages bring the web page only when it is given (cmake/Qx917Package.cmake). Its lines
+  # end in CRLF already: NEWLINE_STYLE converts the template's line ends, not a value's.
+  set(QX917_README_WEB_PAGE "")
+  if(QX917_WEB_PAGE_FILE)
+    string(CONCAT QX917_README_WEB_PAGE
+      "qx917calc.html the same window in any browser, for a PC where nothing may\r\n"
+      "               be installed: open it from disk or put it on any web server.\r\n"
+      "               It needs no network. Its address can carry the inputs:\r\n"
+      "               qx917calc.html#amax=1000&pulsdiv=0&rampdiv=0\r\n")
+  endif()
   # Notepad before Windows 10 shows LF-only text as one line.
   configure_file("${QX917_WINDOWS_SOURCE_DIR}/README.txt.in" "${QX917_WINDOWS_BINARY_DIR}/README.txt"
     @ONLY NEWLINE_STYLE CRLF)

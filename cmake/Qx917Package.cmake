@@ -24,6 +24,10 @@ string(APPEND CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QX917_HOMEPAGE_URL}")
 set(CPACK_STRIP_FILES ON)
 
+# The web page goes into the packages when the packager gives one (app/web/stage_page.cmake).
+set(CPACK_QX917_WEB_PAGE "${QX917_WEB_PAGE_FILE}")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/app/web/stage_page.cmake")
+
 if(WIN32)
   # qx917calc-1.0.0-win32.zip / -win64.zip, unpacking into a folder of the same name.
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -34,6 +38,8 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-${CPACK_SYSTEM_NAME}")
   set(CPACK_GENERATOR "ZIP")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  # Beside the programs.
+  set(CPACK_QX917_WEB_PAGE_DIR ".")
   # And the installer of the same name (`msi` target); before CPack, which rewrites the names.
   include(Qx917WindowsInstaller)
   include(CPack)
@@ -59,7 +65,8 @@ if(QX917_WITH_QT)
 endif()
 
 # Checks the maintainer and adds the Debian changelog, both only known when cpack runs.
-set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/app/debian/make_changelog.cmake")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/app/debian/make_changelog.cmake")
+set(CPACK_QX917_WEB_PAGE_DIR "${CMAKE_INSTALL_DATADIR}/qx917calc")
 set(CPACK_QX917_RELEASE_DATE "${QX917_RELEASE_DATE}")
 set(CPACK_QX917_DOC_DIR "${CMAKE_INSTALL_DOCDIR}")
 

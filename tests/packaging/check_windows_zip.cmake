@@ -8,10 +8,13 @@ foreach(var CPACK BUILD_DIR SOURCE_DIR WORK_DIR VERSION PLATFORM WINE_RUN HAVE_G
   endif()
 endforeach()
 
+include("${CMAKE_CURRENT_LIST_DIR}/common.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/unpacked")
+web_page_to_pack(page "${WORK_DIR}")
 execute_process(
   COMMAND "${CPACK}" -G ZIP --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
+    -D "CPACK_QX917_WEB_PAGE=${page}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cpack -G ZIP failed:\n${output}")
@@ -29,10 +32,10 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "${zip} does not unpack")
 endif()
 
-# One folder named like the zip, holding the programs, the readme, the licence and the firmware
-# header with its CMake package, nothing else.
+# One folder named like the zip, holding the programs, the web page, the readme, the licence and
+# the firmware header with its CMake package, nothing else.
 set(wanted "${name}/README.txt" "${name}/LICENSE.txt" "${name}/qx917.exe"
-  "${name}/include/qx917/pmulpdiv.h")
+  "${name}/qx917calc.html" "${name}/include/qx917/pmulpdiv.h")
 foreach(file qx917Config.cmake qx917ConfigVersion.cmake qx917Targets.cmake)
   list(APPEND wanted "${name}/share/cmake/qx917/${file}")
 endforeach()
@@ -47,6 +50,7 @@ if(NOT found STREQUAL wanted)
   message(FATAL_ERROR "${name}.zip holds:\n  ${found}\nexpected:\n  ${wanted}")
 endif()
 set(folder "${WORK_DIR}/unpacked/${name}")
+check_packed_page("${folder}/qx917calc.html" "${page}")
 
 # Windows text: every line ends in CRLF. Read as bytes: file(READ) as text drops the CRs.
 function(expect_windows_text file)
@@ -86,6 +90,13 @@ endif()
 file(READ "${folder}/README.txt" readme)
 if(NOT readme MATCHES "${VERSION}")
   message(FATAL_ERROR "README.txt does not name version ${VERSION}")
+endif()
+# The readme names the page when the build was given one (the stand-in is given to cpack alone).
+string(FIND "${readme}" "\nqx917calc.html the same window in any browser" names_page)
+if(WEB_PAGE AND names_page LESS 0)
+  message(FATAL_ERROR "README.txt does not describe qx917calc.html:\n${readme}")
+elseif(NOT WEB_PAGE AND names_page GREATER_EQUAL 0)
+  message(FATAL_ERROR "README.txt describes a qx917calc.html the build was not given")
 endif()
 
 # The licence: the copyright line, and the full terms of both licences as LICENSES/ has them

@@ -55,6 +55,31 @@ function(check_file_list root prefix)
   endif()
 endfunction()
 
+# The page to pack: the build's own (-DQX917_WEB_PAGE_FILE) or, as the packaging builds take it
+# ready-made, a stand-in written into `dir`.
+function(web_page_to_pack out dir)
+  if(WEB_PAGE)
+    set(${out} "${WEB_PAGE}" PARENT_SCOPE)
+    return()
+  endif()
+  file(WRITE "${dir}/qx917calc.html"
+    "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>QX917</title></head>"
+    "<body><p>A page packed as it was given.</p></body></html>\n")
+  set(${out} "${dir}/qx917calc.html" PARENT_SCOPE)
+endfunction()
+
+# Fails unless `packed` has the same bytes as `page`.
+function(check_packed_page packed page)
+  if(NOT EXISTS "${packed}")
+    message(FATAL_ERROR "the package has no ${packed}")
+  endif()
+  file(SHA256 "${page}" given)
+  file(SHA256 "${packed}" found)
+  if(NOT found STREQUAL given)
+    message(FATAL_ERROR "${packed} differs from the page given, ${page}")
+  endif()
+endfunction()
+
 # Runs a program and fails unless it exits 0; stdout and stderr come back separately.
 function(run_ok out err)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
