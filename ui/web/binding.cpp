@@ -239,6 +239,7 @@ int ReadValue(int field, const std::string& text) {
 }
 
 std::string DecimalSeparatorFor(const std::string& localeItem) {
+  // By UTF-16 unit, as the page keeps its separator: one beyond U+FFFF is two and reads as none.
   std::u32string item;
   for (const char16_t c : Text16(localeItem)) item += static_cast<char32_t>(c);
   const char32_t separator = ui::DecimalSeparatorFor(item);
@@ -250,12 +251,7 @@ std::string DecimalSeparatorFor(const std::string& localeItem) {
 // True when every character of `text`, typed without a key the page saw (a virtual keyboard,
 // an input method), passes the spin field's filter, as each typed key must.
 bool AcceptsTypedText(const std::string& text, const std::string& decimalSeparator) {
-  const std::u16string typed = Text16(text);
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    char32_t ch = typed[i];
-    if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < typed.size()) {
-      ch = 0x10000 + ((ch - 0xD800) << 10) + (typed[++i] - 0xDC00);
-    }
+  for (const char32_t ch : Utf32Of(text).value_or(U"")) {
     if (!ui::IsAcceptedTypedCharacter(ch, SeparatorOf(decimalSeparator))) return false;
   }
   return true;

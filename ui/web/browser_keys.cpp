@@ -3,39 +3,19 @@
 #include "ui/web/browser_keys.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "ui/web/utf.h"
 
 namespace qx917::web {
 namespace {
 
 // The one Unicode scalar value a UTF-8 text holds, or nullopt (empty, longer, malformed).
 std::optional<char32_t> SingleCharacter(std::string_view utf8) {
-  if (utf8.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  std::size_t length = 0;
-  char32_t ch = 0;
-  if (lead < 0x80) {
-    length = 1;
-    ch = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    ch = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    ch = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    ch = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (utf8.size() != length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(utf8[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    ch = (ch << 6) | (next & 0x3F);
-  }
-  return ch;
+  const std::optional<std::u32string> scalars = Utf32Of(utf8);
+  if (!scalars || scalars->size() != 1) return std::nullopt;
+  return scalars->front();
 }
 
 // The letter of a `code` such as "KeyC", upper case, or 0.

@@ -4,8 +4,8 @@
 
 namespace qx917::web {
 
-std::optional<std::u16string> Utf16Of(std::string_view utf8) {
-  std::u16string out;
+std::optional<std::u32string> Utf32Of(std::string_view utf8) {
+  std::u32string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     std::size_t length = 0;
@@ -36,13 +36,23 @@ std::optional<std::u16string> Utf16Of(std::string_view utf8) {
       ch = (ch << 6) | (next & 0x3F);
     }
     if (ch < smallest || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+    out += ch;
+    i += length;
+  }
+  return out;
+}
+
+std::optional<std::u16string> Utf16Of(std::string_view utf8) {
+  const std::optional<std::u32string> scalars = Utf32Of(utf8);
+  if (!scalars) return std::nullopt;
+  std::u16string out;
+  for (const char32_t ch : *scalars) {
     if (ch >= 0x10000) {
       out += static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10));
       out += static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
     } else {
       out += static_cast<char16_t>(ch);
     }
-    i += length;
   }
   return out;
 }
