@@ -7,7 +7,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-"$root/scripts/install-deps.sh"
+# Only the path goes to stdout, so that `"$(./scripts/build-web.sh)"` is the page.
+"$root/scripts/install-deps.sh" >&2
 cmake --preset web -S "$root" >/dev/null
 cmake --build --preset web --target qx917calc_html >&2
 echo "$root/build/web/app/web/qx917calc.html"
