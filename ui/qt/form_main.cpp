@@ -77,23 +77,18 @@ constexpr auto kMembers =
 
 // The kind of component each class stands for.
 template <typename T>
-struct KindOf;
-template <>
-struct KindOf<TSpinEdit> {
-  static constexpr ui::ComponentKind kKind = ui::ComponentKind::SpinEdit;
-};
-template <>
-struct KindOf<TStaticText> {
-  static constexpr ui::ComponentKind kKind = ui::ComponentKind::StaticText;
-};
-template <>
-struct KindOf<TBitBtn> {
-  static constexpr ui::ComponentKind kKind = ui::ComponentKind::BitBtn;
-};
-template <>
-struct KindOf<TLabel> {
-  static constexpr ui::ComponentKind kKind = ui::ComponentKind::Label;
-};
+constexpr ui::ComponentKind KindOf() {
+  if constexpr (std::is_same_v<T, TSpinEdit>) {
+    return ui::ComponentKind::SpinEdit;
+  } else if constexpr (std::is_same_v<T, TStaticText>) {
+    return ui::ComponentKind::StaticText;
+  } else if constexpr (std::is_same_v<T, TBitBtn>) {
+    return ui::ComponentKind::BitBtn;
+  } else {
+    static_assert(std::is_same_v<T, TLabel>, "a class that stands for no kind of component");
+    return ui::ComponentKind::Label;
+  }
+}
 
 template <typename Member>
 struct MemberClass;
@@ -105,7 +100,7 @@ struct MemberClass<T * TFormMain::*> {
 template <std::size_t... I>
 constexpr bool MembersAreOfTheirKinds(std::index_sequence<I...>) {
   return ((KindOf<typename MemberClass<
-               std::remove_cv_t<std::tuple_element_t<I, decltype(kMembers)>>>::Type>::kKind ==
+               std::remove_cv_t<std::tuple_element_t<I, decltype(kMembers)>>>::Type>() ==
            ui::kFormMainComponents[I].Kind) &&
           ...);
 }
