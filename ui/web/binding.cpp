@@ -5,6 +5,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -44,13 +46,73 @@ FormMainComponent ComponentOf(int index) {
   return static_cast<FormMainComponent>(index);
 }
 
-ui::SpinRange RangeOf(FormMainComponent field) {
-  const ui::ComponentSpec& spec = ui::Spec(field);
-  if (spec.Kind != ui::ComponentKind::SpinEdit) throw std::invalid_argument("not a spin field");
+FormMainComponent SpinFieldOf(int index) {
+  const FormMainComponent id = ComponentOf(index);
+  if (ui::Spec(id).Kind != ui::ComponentKind::SpinEdit) {
+    throw std::invalid_argument("not a spin field");
+  }
+  return id;
+}
+
+ui::SpinRange RangeOf(FormMainComponent spinField) {
+  const ui::ComponentSpec& spec = ui::Spec(spinField);
   return ui::SpinRange(spec.MinValue, spec.MaxValue, spec.Increment);
 }
 
 std::u16string Text16(const std::string& utf8) { return Utf16Of(utf8).value_or(u""); }
+
+// The page's names for the shared rules' enumerators.
+template <typename Enum, std::size_t N>
+using NameTable = std::array<std::pair<Enum, std::string_view>, N>;
+
+template <typename Enum, std::size_t N>
+std::string NameIn(const NameTable<Enum, N>& table, Enum value) {
+  for (const auto& [entry, name] : table) {
+    if (entry == value) return std::string(name);
+  }
+  throw std::logic_error("an enumerator the page has no name for");
+}
+
+// The enumerator `name` names; `otherwise` for a name not in the table.
+template <typename Enum, std::size_t N>
+Enum NamedIn(const NameTable<Enum, N>& table, std::string_view name, Enum otherwise) {
+  for (const auto& [entry, entryName] : table) {
+    if (entryName == name) return entry;
+  }
+  return otherwise;
+}
+
+constexpr NameTable<ui::ComponentKind, 4> kKindNames{{{ui::ComponentKind::SpinEdit, "SpinEdit"},
+                                                      {ui::ComponentKind::StaticText, "StaticText"},
+                                                      {ui::ComponentKind::BitBtn, "BitBtn"},
+                                                      {ui::ComponentKind::Label, "Label"}}};
+constexpr NameTable<ui::SpinKeyAction, 5> kSpinKeyActionNames{
+    {{ui::SpinKeyAction::StepUp, "StepUp"},
+     {ui::SpinKeyAction::StepDown, "StepDown"},
+     {ui::SpinKeyAction::Refuse, "Refuse"},
+     {ui::SpinKeyAction::PassToEditor, "PassToEditor"},
+     {ui::SpinKeyAction::PassToWindow, "PassToWindow"}}};
+constexpr NameTable<ui::ButtonKeyAction, 3> kButtonKeyActionNames{
+    {{ui::ButtonKeyAction::Click, "Click"},
+     {ui::ButtonKeyAction::Swallow, "Swallow"},
+     {ui::ButtonKeyAction::Pass, "Pass"}}};
+constexpr NameTable<ui::EntryCause, 5> kEntryCauseNames{
+    {{ui::EntryCause::Keyboard, "Keyboard"},
+     {ui::EntryCause::Programmatic, "Programmatic"},
+     {ui::EntryCause::MousePressOnText, "MousePressOnText"},
+     {ui::EntryCause::ArrowButton, "ArrowButton"},
+     {ui::EntryCause::WindowReactivated, "WindowReactivated"}}};
+constexpr NameTable<ui::FocusDestination, 2> kFocusDestinationNames{
+    {{ui::FocusDestination::OtherControlOfWindow, "OtherControlOfWindow"},
+     {ui::FocusDestination::OtherWindow, "OtherWindow"}}};
+constexpr NameTable<ui::CopyCommand, 2> kCopyCommandNames{
+    {{ui::CopyCommand::Copy, "Copy"}, {ui::CopyCommand::CopyAll, "CopyAll"}}};
+constexpr NameTable<ui::SpinArrow, 3> kArrowNames{
+    {{ui::SpinArrow::None, ""}, {ui::SpinArrow::Up, "Up"}, {ui::SpinArrow::Down, "Down"}}};
+constexpr NameTable<ui::ArrowLook, 4> kArrowLookNames{{{ui::ArrowLook::Normal, "Normal"},
+                                                       {ui::ArrowLook::Hot, "Hot"},
+                                                       {ui::ArrowLook::Pressed, "Pressed"},
+                                                       {ui::ArrowLook::Disabled, "Disabled"}}};
 
 // The page's decimal separator, one character from decimalSeparatorFor; '.' for anything else.
 char32_t SeparatorOf(const std::string& utf8) {
@@ -84,10 +146,7 @@ val Layout() {
     val o = val::object();
     o.set("id", static_cast<int>(spec.Id));
     o.set("name", Str(spec.Name));
-    o.set("kind", spec.Kind == ui::ComponentKind::SpinEdit     ? "SpinEdit"
-                  : spec.Kind == ui::ComponentKind::StaticText ? "StaticText"
-                  : spec.Kind == ui::ComponentKind::BitBtn     ? "BitBtn"
-                                                               : "Label");
+    o.set("kind", NameIn(kKindNames, spec.Kind));
     o.set("rect", RectObject(spec.Rect));
     o.set("text", Str(spec.Text));
     o.set("minValue", spec.MinValue);
@@ -173,69 +232,50 @@ int NextTabStop(int from, bool backwards) {
   return static_cast<int>(ui::NextTabStop(ComponentOf(from), backwards));
 }
 
-std::string SpinKeyAction(const val& event, const std::string& decimalSeparator) {
+// What a key pressed in spin field `field` does (kSpinKeyActionNames).
+std::string SpinKeyAction(int field, const val& event, const std::string& decimalSeparator) {
   std::u32string typed;
   const ui::SpinKeyPress press = SpinKeyPressOf(KeyOf(event), typed);
-  switch (ui::ClassifySpinKey(press, true, SeparatorOf(decimalSeparator))) {
-    case ui::SpinKeyAction::StepUp:
-      return "StepUp";
-    case ui::SpinKeyAction::StepDown:
-      return "StepDown";
-    case ui::SpinKeyAction::Refuse:
-      return "Refuse";
-    case ui::SpinKeyAction::PassToWindow:
-      return "PassToWindow";
-    case ui::SpinKeyAction::PassToEditor:
-      break;
-  }
-  return "PassToEditor";
+  return NameIn(kSpinKeyActionNames,
+                ui::ClassifySpinKey(press, ui::Spec(SpinFieldOf(field)).EditorEnabled,
+                                    SeparatorOf(decimalSeparator)));
 }
 
 std::string ButtonKeyAction(const val& event, bool buttonFocused) {
   const ui::ButtonKeyPress press = ButtonKeyPressOf(KeyOf(event), buttonFocused);
-  switch (ui::ClassifyButtonKey(press, ui::Spec(FormMainComponent::BtnCalc).Text)) {
-    case ui::ButtonKeyAction::Click:
-      return "Click";
-    case ui::ButtonKeyAction::Swallow:
-      return "Swallow";
-    case ui::ButtonKeyAction::Pass:
-      break;
-  }
-  return "Pass";
+  return NameIn(kButtonKeyActionNames,
+                ui::ClassifyButtonKey(press, ui::Spec(FormMainComponent::BtnCalc).Text));
 }
 
 bool IsTabKey(const val& event) { return IsTab(KeyOf(event)); }
 
 bool IsCopyAllKey(const val& event) { return ui::IsChord(ChordOf(KeyOf(event)), ui::kCopyAllKey); }
 
-// cause: "Keyboard", "Programmatic", "MousePressOnText", "ArrowButton", "WindowReactivated".
-bool SelectsAllOnEntry(const std::string& cause) {
-  const ui::EntryCause c = cause == "Keyboard"            ? ui::EntryCause::Keyboard
-                           : cause == "MousePressOnText"  ? ui::EntryCause::MousePressOnText
-                           : cause == "ArrowButton"       ? ui::EntryCause::ArrowButton
-                           : cause == "WindowReactivated" ? ui::EntryCause::WindowReactivated
-                                                          : ui::EntryCause::Programmatic;
-  return ui::SelectsAllOnEntry(c, true);
+// Whether spin field `field` entered for `cause` (kEntryCauseNames; any other name is
+// Programmatic) selects its text.
+bool SelectsAllOnEntry(int field, const std::string& cause) {
+  return ui::SelectsAllOnEntry(NamedIn(kEntryCauseNames, cause, ui::EntryCause::Programmatic),
+                               ui::Spec(SpinFieldOf(field)).AutoSelect);
 }
 
 // The text a field gets when the focus leaves it for `destination` ("OtherControlOfWindow" or
 // "OtherWindow"), or null when it keeps its text.
 val TextAfterFocusLeaves(int field, const std::string& text, const std::string& destination) {
-  const ui::FocusDestination d = destination == "OtherControlOfWindow"
-                                     ? ui::FocusDestination::OtherControlOfWindow
-                                     : ui::FocusDestination::OtherWindow;
-  if (!ui::LeavesField(d)) return val::null();
+  if (!ui::LeavesField(
+          NamedIn(kFocusDestinationNames, destination, ui::FocusDestination::OtherWindow))) {
+    return val::null();
+  }
   const std::optional<std::u16string> clamped =
-      RangeOf(ComponentOf(field)).TextAfterFocusLeaves(Text16(text));
+      RangeOf(SpinFieldOf(field)).TextAfterFocusLeaves(Text16(text));
   return clamped ? val(Utf8Of(*clamped)) : val::null();
 }
 
 std::string TextAfterStep(int field, const std::string& text, bool up) {
-  return Utf8Of(RangeOf(ComponentOf(field)).TextAfterStep(Text16(text), up));
+  return Utf8Of(RangeOf(SpinFieldOf(field)).TextAfterStep(Text16(text), up));
 }
 
 int ReadValue(int field, const std::string& text) {
-  return RangeOf(ComponentOf(field)).ReadValue(Text16(text));
+  return RangeOf(SpinFieldOf(field)).ReadValue(Text16(text));
 }
 
 std::string DecimalSeparatorFor(const std::string& localeItem) {
@@ -309,7 +349,7 @@ val CopyMenu() {
   val list = val::array();
   for (const ui::CopyMenuItem& item : ui::kResultFieldMenu) {
     val o = val::object();
-    o.set("command", item.Command == ui::CopyCommand::Copy ? "Copy" : "CopyAll");
+    o.set("command", NameIn(kCopyCommandNames, item.Command));
     o.set("text", Str(item.Text));
     o.set("parts", CaptionParts(Str(item.Text)));
     o.set("shortcut", item.Key ? val(ui::ChordText(*item.Key)) : val::null());
@@ -323,7 +363,7 @@ val CopyMenu() {
 // What a copy command puts on the clipboard from the page's window `form` (as for calculate);
 // field -1 for the window's key.
 std::string CopiedText(const std::string& command, int field, const val& form) {
-  return ui::CopiedText(command == "Copy" ? ui::CopyCommand::Copy : ui::CopyCommand::CopyAll,
+  return ui::CopiedText(NamedIn(kCopyCommandNames, command, ui::CopyCommand::CopyAll),
                         field < 0 ? std::nullopt : std::optional(ComponentOf(field)),
                         ui::ShownResults(PageFields(form)), "\n");
 }
@@ -361,7 +401,7 @@ val EffectObject(const ui::SpinPointerEffect& e) {
   o.set("capture", e.Capture);
   o.set("releaseCapture", e.ReleaseCapture);
   o.set("timer", e.Timer);
-  o.set("step", e.Step == ui::SpinArrow::Up ? "Up" : e.Step == ui::SpinArrow::Down ? "Down" : "");
+  o.set("step", NameIn(kArrowNames, e.Step));
   o.set("redraw", e.Redraw);
   return o;
 }
@@ -377,17 +417,7 @@ class SpinArrows {
   val Cancel() { return EffectObject(pointer_.Cancel()); }
   // arrow 1 = Up, 2 = Down: "Normal", "Hot", "Pressed" or "Disabled".
   std::string LookOf(int arrow, bool enabled) const {
-    switch (pointer_.LookOf(static_cast<ui::SpinArrow>(arrow), enabled)) {
-      case ui::ArrowLook::Hot:
-        return "Hot";
-      case ui::ArrowLook::Pressed:
-        return "Pressed";
-      case ui::ArrowLook::Disabled:
-        return "Disabled";
-      case ui::ArrowLook::Normal:
-        break;
-    }
-    return "Normal";
+    return NameIn(kArrowLookNames, pointer_.LookOf(static_cast<ui::SpinArrow>(arrow), enabled));
   }
 
  private:

@@ -206,7 +206,7 @@ function createForm(q, client) {
       const cause = reactivating === input ? "WindowReactivated" : pendingEntry || "Keyboard";
       reactivating = null;
       pendingEntry = null;
-      if (q.selectsAllOnEntry(cause)) input.select();
+      if (q.selectsAllOnEntry(spec.id, cause)) input.select();
     });
     input.addEventListener("blur", (e) => {
       const destination = inWindow(e.relatedTarget) ? "OtherControlOfWindow" : "OtherWindow";
@@ -216,7 +216,7 @@ function createForm(q, client) {
     });
     input.addEventListener("keydown", (e) => {
       if (e.isComposing) return;
-      const action = q.spinKeyAction(e, decimalSeparator());
+      const action = q.spinKeyAction(spec.id, e, decimalSeparator());
       switch (action) {
         case "StepUp":
         case "StepDown":
