@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 CAPTION = "QX917 PMul/PDiv Calculation"
 BOX_TEXT = "Gleitkommaüberlauf."
 TOTAL_TIMEOUT_S = 100  # below the ctest TIMEOUT, so that this cleans up itself
@@ -154,8 +157,7 @@ class BusTest:
         self.app_process = None
         self.main_window = None
         self.events = []
-        self.failures = []
-        self.passed = 0
+        self.checks = Checks()
 
     # -- plumbing --
 
@@ -186,13 +188,6 @@ class BusTest:
             self.pump(0.05)
         raise Failure(f"timed out after {WAIT_S} s waiting for {what}"
                       + (f" (last error: {last_error})" if last_error else ""))
-
-    def check(self, what, actual, expected):
-        if actual == expected:
-            self.passed += 1
-        else:
-            self.failures.append(what)
-            print(f"FAIL {what}: got {actual!r}, expected {expected!r}")
 
     def xdotool(self, *args):
         result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30)
@@ -284,28 +279,30 @@ class BusTest:
     # -- checks --
 
     def check_initial_tree(self):
-        self.check("window role", self.frame().getRoleName(), "frame")
+        self.checks.equal("window role", "frame", self.frame().getRoleName())
         objects = sorted((c.getRoleName(), c.name) for c in self.children(self.frame()))
         expected = ([("spin button", n) for n in SPIN_RANGES]
                     + [("text", n) for n in RESULT_FIELDS]
                     + [("label", n) for n in (*SPIN_RANGES, *RESULT_FIELDS)]
                     + [("push button", "Calculate")])
-        self.check("the window's objects (role, name)", objects, sorted(expected))
+        self.checks.equal("the window's objects (role, name)", sorted(expected), objects)
         for name in SPIN_RANGES:
             self.check_spin(name, "0", 0)
-            self.check(f"{name} has no objects for its arrow buttons",
-                       self.spin(name).childCount, 0)
-            self.check(f"{name} editable", "editable" in self.states(self.spin(name)), True)
+            self.checks.equal(f"{name} has no objects for its arrow buttons", 0,
+                              self.spin(name).childCount)
+            self.checks.equal(f"{name} editable", True,
+                              "editable" in self.states(self.spin(name)))
         for name in RESULT_FIELDS:
             states = self.states(self.named("text", name))
-            self.check(f"{name} read only", {"read only", "editable"} & states, {"read only"})
-        self.check("results at start", self.results(), dict.fromkeys(RESULT_FIELDS, "0"))
+            self.checks.equal(f"{name} read only", {"read only"},
+                              {"read only", "editable"} & states)
+        self.checks.equal("results at start", dict.fromkeys(RESULT_FIELDS, "0"), self.results())
 
     def check_spin(self, name, text, value):
         minimum, maximum = SPIN_RANGES[name]
-        self.check(f"{name} text", self.text_of(self.spin(name)), text)
-        self.check(f"{name} value", self.value_of(self.spin(name)),
-                   (float(value), float(minimum), float(maximum)))
+        self.checks.equal(f"{name} text", text, self.text_of(self.spin(name)))
+        self.checks.equal(f"{name} value", (float(value), float(minimum), float(maximum)),
+                          self.value_of(self.spin(name)))
 
     def calculate(self, keys, expected):
         """Presses `keys` in the window; the results must become `expected`, announced."""
@@ -315,7 +312,8 @@ class BusTest:
         self.pump(0.3)  # the last events may still be on their way
         for name, text in expected.items():
             inserted = [e[3] for e in self.events_from("object:text-changed:insert", name)]
-            self.check(f"{name} announced by text-changed:insert", text in inserted, True)
+            self.checks.equal(f"{name} announced by text-changed:insert", True,
+                              text in inserted)
 
     def check_character_geometry(self, obj, name):
         """Each character's box lies inside the field, left to right, and maps back to itself."""
@@ -323,14 +321,14 @@ class BusTest:
         fx, fy, fw, fh = obj.queryComponent().getExtents(coords)
         text = obj.queryText()
         boxes = [text.getCharacterExtents(i, coords) for i in range(text.characterCount)]
-        self.check(f"{name} character boxes inside the field",
-                   all(fx <= x and x + w <= fx + fw and fy <= y and y + h <= fy + fh
-                       and w > 0 and h > 0 for x, y, w, h in boxes), True)
-        self.check(f"{name} character boxes left to right",
-                   all(a[0] + a[2] <= b[0] for a, b in zip(boxes, boxes[1:])), True)
-        self.check(f"{name} offset at each character's centre",
-                   [text.getOffsetAtPoint(x + w // 2, y + h // 2, coords) for x, y, w, h in boxes],
-                   list(range(len(boxes))))
+        self.checks.equal(f"{name} character boxes inside the field", True,
+                          all(fx <= x and x + w <= fx + fw and fy <= y and y + h <= fy + fh
+                              and w > 0 and h > 0 for x, y, w, h in boxes))
+        self.checks.equal(f"{name} character boxes left to right", True,
+                          all(a[0] + a[2] <= b[0] for a, b in zip(boxes, boxes[1:])))
+        self.checks.equal(f"{name} offset at each character's centre", list(range(len(boxes))),
+                          [text.getOffsetAtPoint(x + w // 2, y + h // 2, coords)
+                           for x, y, w, h in boxes])
 
     def check_spin_edited_over_the_bus(self):
         # Text edited as a screen reader edits it, then the value set: clamped as SetValue does.
@@ -358,14 +356,16 @@ class BusTest:
             obj = stack.pop()
             readable += [obj.name, self.text_of(obj) or ""]
             stack += self.children(obj)
-        self.check("the error box reads the message", any(BOX_TEXT in t for t in readable), True)
+        self.checks.equal("the error box reads the message", True,
+                          any(BOX_TEXT in t for t in readable))
         self.wait_for("the window insensitive under the box",
                       lambda: "sensitive" not in self.states(self.frame()))
-        self.check("window enabled under the box", "enabled" in self.states(self.frame()), False)
+        self.checks.equal("window enabled under the box", False,
+                          "enabled" in self.states(self.frame()))
         def sensitivity():
             return [e[2] for e in self.events_from("object:state-changed:sensitive", CAPTION)]
 
-        self.check("window announced insensitive", sensitivity()[:1], [0])
+        self.checks.equal("window announced insensitive", [0], sensitivity()[:1])
 
         # Return presses the box's OK button; the window is usable again, results unchanged.
         box_windows = [w for w in self.x_windows(box.name) if w != self.main_window]
@@ -375,8 +375,8 @@ class BusTest:
         self.wait_for("the window sensitive again",
                       lambda: "sensitive" in self.states(self.frame()))
         self.pump(0.3)
-        self.check("window announced insensitive, then sensitive", sensitivity(), [0, 1])
-        self.check("results after the error", self.results(), before)
+        self.checks.equal("window announced insensitive, then sensitive", [0, 1], sensitivity())
+        self.checks.equal("results after the error", before, self.results())
         self.check_spin("Rampdiv:", "16377", 16377)
 
     def run(self):
@@ -396,9 +396,9 @@ class BusTest:
         print("The window after AMax 1000, Alt+C:")
         print(self.describe(self.frame()))
         self.check_spin("AMax:", "1000", 1000)
-        self.check("AMax: announced by accessible-value events",
-                   bool(self.events_from("object:property-change:accessible-value", "AMax:")),
-                   True)
+        self.checks.equal("AMax: announced by accessible-value events", True,
+                          bool(self.events_from("object:property-change:accessible-value",
+                                                "AMax:")))
         self.check_character_geometry(self.named("text", "PIdeal:"), "PIdeal:")
         self.check_character_geometry(self.spin("AMax:"), "AMax:")
 
@@ -413,7 +413,8 @@ class BusTest:
         # Closing the window ends the program with status 0.
         self.press(self.main_window, "alt+F4")
         try:
-            self.check("exit status after Alt+F4", self.app_process.wait(timeout=WAIT_S), 0)
+            self.checks.equal("exit status after Alt+F4", 0,
+                              self.app_process.wait(timeout=WAIT_S))
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end after Alt+F4")
 
@@ -430,13 +431,11 @@ def inner(program):
     try:
         test.run()
     except Failure as failure:
-        test.failures.append(str(failure))
-        print(f"FAIL {failure}")
+        test.checks.fail(str(failure))
     finally:
         test.stop()
     print(f"bus test took {time.monotonic() - start:.1f} s")
-    print(f"{test.passed} passed, {len(test.failures)} failed")
-    return 1 if test.failures else 0
+    return test.checks.finish()
 
 
 if __name__ == "__main__":

@@ -19,6 +19,9 @@ from Xlib import X, display, error
 
 from x_program import viewable_window, wait_for
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 CAPTION = "QX917 PMul/PDiv Calculation"
 STORED_CLIENT_WIDTH = 407
 # The result fields' stored rectangles (96 dpi, text height 13).
@@ -93,21 +96,14 @@ class Program:
         self.process.wait(timeout=10)
 
 
-class Checks:
-    def __init__(self):
-        self.failures = []
-        self.passed = 0
-
-    def clipboard(self, what, expected):
-        """Waits for the clipboard to hold `expected`; prints what it held."""
-        try:
-            wait_for(what, lambda: clipboard() == expected, timeout=5)
-            self.passed += 1
-            print(f"ok   {what}: clipboard {expected!r}")
-        except AssertionError:
-            seen = clipboard()
-            self.failures.append(what)
-            print(f"FAIL {what}: clipboard {seen!r}, expected {expected!r}")
+def expect_clipboard(checks, what, expected):
+    """Waits for the clipboard to hold `expected`."""
+    try:
+        wait_for(what, lambda: clipboard() == expected, timeout=5)
+        seen = expected
+    except AssertionError:
+        seen = clipboard()
+    checks.equal(f"{what}: clipboard", expected, seen)
 
 
 def copy_from_window(x, program_path, checks):
@@ -120,7 +116,7 @@ def copy_from_window(x, program_path, checks):
         program.type("5000")
         program.keys("shift+Home")
         program.keys("ctrl+shift+c")
-        checks.clipboard("Ctrl+Shift+C in EditAMax copies the four fields", ALL_1000)
+        expect_clipboard(checks, "Ctrl+Shift+C in EditAMax copies the four fields", ALL_1000)
 
         menu = program.open_menu("StaticPMul")
         mx, my, mw, mh = program.screen_rect(menu)
@@ -128,30 +124,30 @@ def copy_from_window(x, program_path, checks):
         subprocess.run(["xdotool", "mousemove", str(mx + mw // 2), str(my + mh // 4), "click",
                         "1"], check=True)
         program.menu_gone(menu)
-        checks.clipboard("StaticPMul, menu, click on Copy", "250")
+        expect_clipboard(checks, "StaticPMul, menu, click on Copy", "250")
 
         menu = program.open_menu("StaticQIdeal")
         program.keys("a")
         program.menu_gone(menu)
-        checks.clipboard("StaticQIdeal, menu, a (Copy all)", ALL_1000)
+        expect_clipboard(checks, "StaticQIdeal, menu, a (Copy all)", ALL_1000)
 
         menu = program.open_menu("StaticQBest")
         program.keys("c")
         program.menu_gone(menu)
-        checks.clipboard("StaticQBest, menu, c (Copy)", "7.8125")
+        expect_clipboard(checks, "StaticQBest, menu, c (Copy)", "7.8125")
 
         # The spin field's own Ctrl+C: only while EditAMax still has the focus, its text 5000
         # (not clamped to 2047, so never left) and all of it selected does this copy "5000".
         program.keys("ctrl+c")
-        checks.clipboard("Ctrl+C in EditAMax after the menus: focus, text, selection kept",
+        expect_clipboard(checks, "Ctrl+C in EditAMax after the menus: focus, text, selection kept",
                          "5000")
 
         # From the button (Tab leaves AMax, which is clamped then, as always).
         program.keys("Tab", "Tab", "Tab", "ctrl+shift+c")
-        checks.clipboard("Ctrl+Shift+C on BtnCalc", ALL_1000)
+        expect_clipboard(checks, "Ctrl+Shift+C on BtnCalc", ALL_1000)
         # Space clicks the focused button: the calculation ran with the clamped 2047.
         program.keys("space", "ctrl+shift+c")
-        checks.clipboard("Ctrl+Shift+C after Space on BtnCalc (AMax left, so 2047)",
+        expect_clipboard(checks, "Ctrl+Shift+C after Space on BtnCalc (AMax left, so 2047)",
                          "PMul: 255\nPDiv: 1\nPIdeal: 15.9921875\nPBest: 15.9375\n")
     finally:
         program.close()
@@ -162,11 +158,12 @@ def copy_with_comma(x, program_path, checks):
     try:
         program.type("1000")
         program.keys("alt+c", "ctrl+shift+c")
-        checks.clipboard("',' locale: Ctrl+Shift+C copies the fields as shown", ALL_1000_COMMA)
+        expect_clipboard(checks, "',' locale: Ctrl+Shift+C copies the fields as shown",
+                         ALL_1000_COMMA)
         menu = program.open_menu("StaticQIdeal")
         program.keys("c")
         program.menu_gone(menu)
-        checks.clipboard("',' locale: StaticQIdeal, menu, c (Copy)", "7,8125")
+        expect_clipboard(checks, "',' locale: StaticQIdeal, menu, c (Copy)", "7,8125")
     finally:
         program.close()
 
@@ -183,10 +180,8 @@ def main():
         try:
             case(x, program_path, checks)
         except AssertionError as error:
-            checks.failures.append(f"{case.__name__}: {error}")
-            print(f"FAIL {case.__name__}: {error}")
-    print(f"{checks.passed} checks passed, {len(checks.failures)} failed")
-    return 1 if checks.failures else 0
+            checks.fail(f"{case.__name__}: {error}")
+    return checks.finish()
 
 
 if __name__ == "__main__":

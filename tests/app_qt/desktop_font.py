@@ -28,6 +28,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import x_program  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 CAPTION = "QX917 PMul/PDiv Calculation"
 BOX_TEXT = "Gleitkommaüberlauf."
 # AMax 1, Pulsdiv 0, Rampdiv 16377: the calculation overflows and the error box shows BOX_TEXT.
@@ -165,19 +168,6 @@ def settled_pixels(window):
     raise AssertionError("the window's pixels did not settle")
 
 
-class Checks:
-    def __init__(self):
-        self.failures = []
-        self.passed = 0
-
-    def that(self, condition, message):
-        if condition:
-            self.passed += 1
-        else:
-            self.failures.append(message)
-            print(f"FAIL {message}")
-
-
 def box_after_change(program, old_box):
     """The error box once the program has taken the desktop's change in, or the last one."""
     deadline = time.monotonic() + FOLLOW_S
@@ -205,27 +195,26 @@ def run(program_path, x, folder, checks):
         window = program.pixels()
         print(f"started with the serif look: the box's text is {serif_box[1][0]} x "
               f"{serif_box[1][1]}")
-        checks.that(serif_box[1] != mono_box[1],
-                    "the two fonts give the box's text the same size: the test cannot tell them "
-                    "apart")
+        checks.true("the two fonts give the box's text the same size: the test cannot tell "
+                    "them apart", serif_box[1] != mono_box[1])
 
         desktop.change_to("mono")
         box = box_after_change(program, serif_box)
         print(f"changed to the mono look while running: the box's text is {box[1][0]} x "
               f"{box[1][1]}")
-        checks.that(box[1] == mono_box[1],
-                    f"after the change to the mono look the box's text is {box[1]}, started "
-                    f"with that look it is {mono_box[1]}")
-        checks.that(box[0] == mono_box[0], "after the change to the mono look the box does not "
-                    "look as when started with that look")
-        checks.that(program.pixels() == window, "the window changed with the desktop's font")
+        checks.true(f"after the change to the mono look the box's text is {box[1]}, started "
+                    f"with that look it is {mono_box[1]}",
+                    box[1] == mono_box[1])
+        checks.true("after the change to the mono look the box does not look as when started "
+                    "with that look", box[0] == mono_box[0])
+        checks.true("the window changed with the desktop's font", program.pixels() == window)
 
         desktop.change_to("serif")
         box = box_after_change(program, mono_box)
         print(f"changed back to the serif look: the box's text is {box[1][0]} x {box[1][1]}")
-        checks.that(box[0] == serif_box[0], "after the change back the box does not look as at "
-                    "the start")
-        checks.that(program.pixels() == window, "the window changed with the desktop's font")
+        checks.true("after the change back the box does not look as at the start",
+                    box[0] == serif_box[0])
+        checks.true("the window changed with the desktop's font", program.pixels() == window)
     finally:
         program.close()
 
@@ -242,13 +231,11 @@ def main():
     try:
         run(os.path.abspath(sys.argv[1]), display.Display(), folder, checks)
     except AssertionError as failure:
-        checks.failures.append(str(failure))
-        print(f"FAIL {failure}")
+        checks.fail(str(failure))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     print(f"desktop font test took {time.monotonic() - start:.1f} s")
-    print(f"{checks.passed} passed, {len(checks.failures)} failed")
-    sys.exit(1 if checks.failures else 0)
+    sys.exit(checks.finish())
 
 
 if __name__ == "__main__":

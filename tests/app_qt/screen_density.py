@@ -28,6 +28,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 from x_program import viewable_window, wait_for  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 CAPTION = "QX917 PMul/PDiv Calculation"
 STORED_CLIENT = (407, 163)
 STORED_TEXT_HEIGHT = 13
@@ -193,16 +196,6 @@ def set_xft_dpi(x, dpi):
     x.sync()
 
 
-class Check:
-    def __init__(self, case):
-        self.case, self.failures = case, []
-
-    def that(self, condition, message):
-        if not condition:
-            self.failures.append(f"{self.case}: {message}")
-        return condition
-
-
 def place_components(check, program, text_height):
     """The component at each stored place, scaled; fails for any that is missing."""
     at = {}
@@ -210,11 +203,12 @@ def place_components(check, program, text_height):
     for name, kind, stored, caption, _ in COMPONENTS:
         want = scaled_rect(stored, text_height)
         match = [(rect, label) for rect, label in found if rect[:2] == want[:2]]
-        if check.that(len(match) == 1, f"{name}: expected one component at {want[:2]}, found "
-                      f"{len(match)}"):
+        if check.true(f"{name}: expected one component at {want[:2]}, found {len(match)}",
+                      len(match) == 1):
             at[name] = match[0][0]
             if caption is not None:
-                check.that(match[0][1] == caption, f"{name}: named {match[0][1]!r}, expected {caption!r}")
+                check.true(f"{name}: named {match[0][1]!r}, expected {caption!r}",
+                           match[0][1] == caption)
     return at
 
 
@@ -224,21 +218,21 @@ def check_geometry(check, at, text_height, client):
             continue
         rect, want = at[name], scaled_rect(stored, text_height)
         if kind in ("spin", "button"):
-            check.that(rect == want, f"{name}: {rect}, expected {want}")
+            check.true(f"{name}: {rect}, expected {want}", rect == want)
         elif kind == "result":
-            check.that(rect[3] == want[3] and rect[2] >= want[2],
-                       f"{name}: {rect}, expected {want} or wider")
+            check.true(f"{name}: {rect}, expected {want} or wider",
+                       rect[3] == want[3] and rect[2] >= want[2])
         else:
-            check.that(rect[3] >= text_height, f"{name}: {rect[3]} px high, text is {text_height}")
+            check.true(f"{name}: {rect[3]} px high, text is {text_height}", rect[3] >= text_height)
             if buddy in at:
-                check.that(rect[0] + rect[2] <= at[buddy][0],
-                           f"{name}: {rect} runs into {buddy} at {at[buddy]}")
-        check.that(rect[0] + rect[2] <= client[0] and rect[1] + rect[3] <= client[1],
-                   f"{name}: {rect} outside the client area {client}")
+                check.true(f"{name}: {rect} runs into {buddy} at {at[buddy]}",
+                           rect[0] + rect[2] <= at[buddy][0])
+        check.true(f"{name}: {rect} outside the client area {client}",
+                   rect[0] + rect[2] <= client[0] and rect[1] + rect[3] <= client[1])
     names = sorted(at)
     for i, a in enumerate(names):
         for b in names[i + 1:]:
-            check.that(not overlaps(at[a], at[b]), f"{a} {at[a]} overlaps {b} {at[b]}")
+            check.true(f"{a} {at[a]} overlaps {b} {at[b]}", not overlaps(at[a], at[b]))
 
 
 def column_groups(points):
@@ -275,37 +269,39 @@ def check_text(check, shot, at, text_height, crisp, texts, when):
         # A result field's text sits inside its one-pixel sunken frame.
         box = (left, top, width, height) if kind == "label" else (left + 1, top + 1, width - 2, height - 2)
         ink = shot.ink(box)
-        if not check.that(ink, f"{name} {when}: no text drawn in {box}"):
+        if not check.true(f"{name} {when}: no text drawn in {box}", ink):
             continue
         # Smoothing's pale fringe joins neighbouring glyphs; the strokes themselves do not.
         strokes = [p for p in ink if sum(shot.background) - sum(p[2]) > 3 * 96]
         ys = [p[1] for p in strokes]
         # Digits and capitals stand over half the line high; text of a smaller font does not.
         ink_height = max(ys) - min(ys) + 1
-        check.that(ink_height * 2 > text_height,
-                   f"{name} {when}: text {ink_height} px high in a {text_height} px line")
+        check.true(f"{name} {when}: text {ink_height} px high in a {text_height} px line",
+                   ink_height * 2 > text_height)
         groups = column_groups(strokes)
         if kind == "label":
             last = set(groups[-1])
             dots = row_runs([p for p in strokes if p[0] in last])
             colon = (len(last) * 4 <= text_height and len(dots) == 2 and
                      all(len(run) * 4 <= text_height for run in dots))
-            check.that(colon, f"{name} {when}: {caption!r} does not end in its colon, cut off")
+            check.true(f"{name} {when}: {caption!r} does not end in its colon, cut off", colon)
         else:
             text = texts[name]
-            check.that(len(groups) == len(text), f"{name} {when}: {len(groups)} glyphs drawn "
-                       f"of {text!r}")
+            check.true(f"{name} {when}: {len(groups)} glyphs drawn of {text!r}",
+                       len(groups) == len(text))
             bottom = box[1] + box[3] - 1
-            check.that(max(ys) < bottom, f"{name} {when}: text reaches the bottom edge y={bottom}")
+            check.true(f"{name} {when}: text reaches the bottom edge y={bottom}", max(ys) < bottom)
         if crisp:
             colours = {p[2] for p in ink}
-            check.that(len(colours) == 1, f"{name} {when}: {len(colours)} ink colours, a bitmap "
-                       f"font drawn unscaled has one")
+            check.true(f"{name} {when}: {len(colours)} ink colours, a bitmap font drawn "
+                       "unscaled has one", len(colours) == 1)
 
 
-def run_case(x, program_path, out_dir, case):
+def run_case(x, program_path, out_dir, case, check):
+    """Returns the client size and the text height the case found."""
     name, dpi, environment, strike_height, expected_client = case
-    check = Check(name)
+    check.context = name
+    failed_before = len(check.failures)
     set_xft_dpi(x, dpi)
     program = Program(x, program_path, environment)
     client, text_height = (0, 0), 0
@@ -313,23 +309,24 @@ def run_case(x, program_path, out_dir, case):
         client = program.client_size()
         if strike_height is not None:
             text_height = strike_height
-            check.that(client == expected_client, f"client area {client}, expected {expected_client}")
+            check.true(f"client area {client}, expected {expected_client}",
+                       client == expected_client)
         else:
             heights = [h for h in range(1, 100)
                        if (scaled(STORED_CLIENT[0], h), scaled(STORED_CLIENT[1], h)) == client]
             text_height = heights[0] if heights else 0
-            check.that(text_height in SCALABLE_TEXT_HEIGHTS,
-                       f"client area {client} scales the layout for a text height of "
-                       f"{text_height or 'none'}, expected one of {list(SCALABLE_TEXT_HEIGHTS)}")
-        check.that(program.fixed_size_hints() == (client, client),
-                   f"size hints {program.fixed_size_hints()}, expected fixed at {client}")
-        if check.failures:
-            return check.failures, client, text_height
+            check.true(f"client area {client} scales the layout for a text height of "
+                       f"{text_height or 'none'}, expected one of {list(SCALABLE_TEXT_HEIGHTS)}",
+                       text_height in SCALABLE_TEXT_HEIGHTS)
+        check.true(f"size hints {program.fixed_size_hints()}, expected fixed at {client}",
+                   program.fixed_size_hints() == (client, client))
+        if len(check.failures) > failed_before:
+            return client, text_height
 
         at = place_components(check, program, text_height)
         check_geometry(check, at, text_height, client)
         if len(at) < len(COMPONENTS):
-            return check.failures, client, text_height
+            return client, text_height
         crisp = strike_height is not None
         screenshot = os.path.join(out_dir, f"FormMain-{name}.png")
 
@@ -353,14 +350,16 @@ def run_case(x, program_path, out_dir, case):
         time.sleep(0.2)
         after = place_components(check, program, text_height)
         check_geometry(check, after, text_height, client)
-        check.that(after.get("StaticQIdeal", (0, 0, 0, 0))[2] > scaled(105, text_height),
-                   f"StaticQIdeal {after.get('StaticQIdeal')} did not widen for 0.00195217132568359")
+        check.true(f"StaticQIdeal {after.get('StaticQIdeal')} did not widen for "
+                   "0.00195217132568359",
+                   after.get("StaticQIdeal", (0, 0, 0, 0))[2] > scaled(105, text_height))
         shot = Shot(program.window, *client)
         check_text(check, shot, after, text_height, crisp, LONG_TEXTS, "after calculating")
         shot.save_png(screenshot)
-        return check.failures, client, text_height
+        return client, text_height
     except AssertionError as error:
-        return check.failures + [f"{name}: {error}"], client, text_height
+        check.fail(str(error))
+        return client, text_height
     finally:
         program.close()
 
@@ -370,15 +369,13 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     x = display.Display()
     # This connection stays open: the server keeps the root window's resources between runs.
-    failures = []
+    check = Checks()
     for case in CASES:
-        case_failures, client, text_height = run_case(x, program_path, out_dir, case)
-        failures += case_failures
+        failed_before = len(check.failures)
+        client, text_height = run_case(x, program_path, out_dir, case, check)
         print(f"{case[0]}: client {client[0]} x {client[1]}, text height {text_height}, "
-              f"{'ok' if not case_failures else 'FAILED'}", flush=True)
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+              f"{'ok' if len(check.failures) == failed_before else 'FAILED'}", flush=True)
+    sys.exit(check.finish())
 
 
 if __name__ == "__main__":

@@ -21,6 +21,9 @@ import struct
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 # Where an entry of the installed-programs list may be: Windows keeps a per-user product's in
 # HKCU, Wine keeps every product's in HKLM (the 32-bit view for a 32-bit package).
@@ -48,25 +51,6 @@ PATH_SENTINEL = r"C:\qx917-test\tools"
 # The folders a per-user package may write into: the user's own.
 USER_FOLDERS = {"LocalAppDataFolder", "AppDataFolder", "ProgramMenuFolder", "DesktopFolder",
                 "StartMenuFolder", "PersonalFolder"}
-
-
-class Failures:
-    def __init__(self):
-        self.messages = []
-
-    def check(self, condition, message):
-        if not condition:
-            self.messages.append(message)
-        return condition
-
-    def equal(self, what, actual, expected):
-        return self.check(actual == expected, f"{what}: got {actual!r}, expected {expected!r}")
-
-    def finish(self, what):
-        if self.messages:
-            print("\n".join(f"FAIL: {m}" for m in self.messages), file=sys.stderr)
-            sys.exit(1)
-        print(f"{what}: all checks passed")
 
 
 def run(cmd, text=True, **kwargs):
@@ -131,60 +115,60 @@ def directory_root(directories, directory):
 
 
 def check_tables(args):
-    failures = Failures()
+    checks = Checks()
     msi, _ = make_msi(args, "tables")
     x64 = args.platform == "win64"
 
     info = summary(args, msi)
-    failures.equal("summary Subject", info.get("Subject"), args.description)
-    failures.equal("summary Author", info.get("Author"), args.company)
-    failures.equal("summary Template", info.get("Template"), "x64;1033" if x64 else "Intel;1033")
+    checks.equal("summary Subject", args.description, info.get("Subject"))
+    checks.equal("summary Author", args.company, info.get("Author"))
+    checks.equal("summary Template", "x64;1033" if x64 else "Intel;1033", info.get("Template"))
     bits = "64-bit" if x64 else "32-bit"
-    failures.equal("summary Comments", info.get("Comments"),
-                   f"{args.name} {args.version} for Windows ({bits})")
+    checks.equal("summary Comments", f"{args.name} {args.version} for Windows ({bits})",
+                 info.get("Comments"))
     word_count = int(info.get("Source", "0").split()[0])
-    failures.check(word_count & WORD_COUNT_NO_ELEVATION,
-                   f"summary word count {word_count} does not say 'no elevated privileges needed'")
-    failures.check(word_count & WORD_COUNT_COMPRESSED,
-                   f"summary word count {word_count}: not compressed")
+    checks.true(f"summary word count {word_count} does not say 'no elevated privileges needed'",
+                word_count & WORD_COUNT_NO_ELEVATION)
+    checks.true(f"summary word count {word_count}: not compressed",
+                word_count & WORD_COUNT_COMPRESSED)
 
     props = properties(args, msi)
-    failures.equal("ProductName", props.get("ProductName"), args.name)
-    failures.equal("Manufacturer", props.get("Manufacturer"), args.company)
-    failures.equal("ProductVersion", props.get("ProductVersion"), args.version)
-    failures.equal("UpgradeCode", props.get("UpgradeCode"), "{" + args.upgrade_code + "}")
-    failures.check(re.fullmatch(r"\{[0-9A-F-]{36}\}", props.get("ProductCode", "")),
-                   f"ProductCode {props.get('ProductCode')!r} is no GUID")
+    checks.equal("ProductName", args.name, props.get("ProductName"))
+    checks.equal("Manufacturer", args.company, props.get("Manufacturer"))
+    checks.equal("ProductVersion", args.version, props.get("ProductVersion"))
+    checks.equal("UpgradeCode", "{" + args.upgrade_code + "}", props.get("UpgradeCode"))
+    checks.true(f"ProductCode {props.get('ProductCode')!r} is no GUID",
+                re.fullmatch(r"\{[0-9A-F-]{36}\}", props.get("ProductCode", "")))
     # No home page set, no link: the entry shows no invented address.
-    failures.equal("ARPURLINFOABOUT", props.get("ARPURLINFOABOUT"), args.homepage or None)
+    checks.equal("ARPURLINFOABOUT", args.homepage or None, props.get("ARPURLINFOABOUT"))
     # Absent ALLUSERS: a per-user installation (1 or 2 could make it per machine).
-    failures.check("ALLUSERS" not in props, f"ALLUSERS is set: {props.get('ALLUSERS')!r}")
+    checks.true(f"ALLUSERS is set: {props.get('ALLUSERS')!r}", "ALLUSERS" not in props)
 
     icons = {row["Name"] for row in table(args, msi, "Icon")}
-    failures.check(props.get("ARPPRODUCTICON") in icons,
-                   f"ARPPRODUCTICON {props.get('ARPPRODUCTICON')!r} is not in the Icon table")
+    checks.true(f"ARPPRODUCTICON {props.get('ARPPRODUCTICON')!r} is not in the Icon table",
+                props.get("ARPPRODUCTICON") in icons)
     extracted = run([args.msiinfo, "extract", msi, "Icon.qx917calc.ico"], text=False)
     with open(args.icon, "rb") as f:
-        failures.check(extracted.stdout == f.read(), "the packaged icon is not the app's icon")
+        checks.true("the packaged icon is not the app's icon", extracted.stdout == f.read())
 
     shortcuts = table(args, msi, "Shortcut")
-    failures.equal("Shortcut rows",
-                   [(s["Name"], s["Directory_"], s["Target"], s["Icon_"], s["WkDir"])
-                    for s in shortcuts],
-                   [(args.name, "ProgramMenuFolder", "[INSTALLDIR]qx917calc.exe", "qx917calc.ico",
-                     "INSTALLDIR")])
+    checks.equal("Shortcut rows",
+                 [(args.name, "ProgramMenuFolder", "[INSTALLDIR]qx917calc.exe", "qx917calc.ico",
+                   "INSTALLDIR")],
+                 [(s["Name"], s["Directory_"], s["Target"], s["Icon_"], s["WkDir"])
+                  for s in shortcuts])
 
     directories = {row["Directory"]: row for row in table(args, msi, "Directory")}
     components = {row["Component"]: row for row in table(args, msi, "Component")}
-    failures.equal("directory of the installation",
-                   directory_path(directories, "INSTALLDIR", "LocalAppDataFolder"),
-                   f"Programs/{args.name}")
+    checks.equal("directory of the installation",
+                 f"Programs/{args.name}",
+                 directory_path(directories, "INSTALLDIR", "LocalAppDataFolder"))
     files = []
     for row in table(args, msi, "File"):
         directory = components[row["Component_"]]["Directory_"]
         folder = directory_path(directories, directory, "INSTALLDIR")
         files.append(f"{folder}/{row['FileName']}" if folder else row["FileName"])
-    failures.equal("files below the installation folder", sorted(files), FILES)
+    checks.equal("files below the installation folder", FILES, sorted(files))
 
     # Nothing that needs administrator rights: every component in the user's own folders, every
     # registry value in HKCU, no custom actions, services or machine-wide registrations.
@@ -192,26 +176,26 @@ def check_tables(args):
     for component in components.values():
         root = directory_root(directories, component["Directory_"])
         name = component["Component"]
-        failures.check(root in USER_FOLDERS, f"component {name} installs under {root}")
+        checks.true(f"component {name} installs under {root}", root in USER_FOLDERS)
         # A per-user component's key path is an HKCU value, not a file.
-        failures.check(component["KeyPath"] in {row["Registry"] for row in registry},
-                       f"component {name}: key path {component['KeyPath']} is no registry value")
-        failures.equal(f"component {name} 64-bit flag", bool(int(component["Attributes"]) & 256),
-                       x64)
+        checks.true(f"component {name}: key path {component['KeyPath']} is no registry value",
+                    component["KeyPath"] in {row["Registry"] for row in registry})
+        checks.equal(f"component {name} 64-bit flag", x64,
+                     bool(int(component["Attributes"]) & 256))
     for shortcut in shortcuts:
-        failures.check(directory_root(directories, shortcut["Directory_"]) in USER_FOLDERS,
-                       f"shortcut in {shortcut['Directory_']}")
-    failures.check(registry, "no registry key paths")
+        checks.true(f"shortcut in {shortcut['Directory_']}",
+                    directory_root(directories, shortcut["Directory_"]) in USER_FOLDERS)
+    checks.true("no registry key paths", registry)
     for row in registry:
-        failures.equal(f"registry {row['Key']}\\{row['Name']} root", row["Root"], HKCU_ROOT)
+        checks.equal(f"registry {row['Key']}\\{row['Name']} root", HKCU_ROOT, row["Root"])
     for name in MACHINE_TABLES:
-        failures.equal(f"rows in {name}", table(args, msi, name), [])
-    failures.equal("Environment rows",
-                   [(row["Name"], row["Value"], row["Component_"])
-                    for row in table(args, msi, "Environment")], [PATH_ENTRY])
+        checks.equal(f"rows in {name}", [], table(args, msi, name))
+    checks.equal("Environment rows", [PATH_ENTRY],
+                 [(row["Name"], row["Value"], row["Component_"])
+                  for row in table(args, msi, "Environment")])
     sequence = {row["Action"] for row in table(args, msi, "InstallExecuteSequence")}
     for action in ("WriteEnvironmentStrings", "RemoveEnvironmentStrings"):
-        failures.check(action in sequence, f"{action} is not in InstallExecuteSequence")
+        checks.true(f"{action} is not in InstallExecuteSequence", action in sequence)
 
     upgrade = sorted(
         (row["VersionMin"], row["VersionMax"], row["Attributes"], row["ActionProperty"])
@@ -219,21 +203,22 @@ def check_tables(args):
         if row["UpgradeCode"] == "{" + args.upgrade_code + "}")
     major, minor, build = args.version.split(".")
     following = f"{major}.{minor}.{int(build) + 1}"
-    failures.equal("Upgrade rows", upgrade, sorted([
+    checks.equal("Upgrade rows", sorted([
         ("", args.version, "1", "WIX_UPGRADE_DETECTED"),                  # older: replaced
         (args.version, "", "2", "WIX_DOWNGRADE_DETECTED"),                # newer: refuses
         (args.version, following, "256", "QX917_OTHER_PLATFORM_FOUND"),   # same, other processor
-    ]))
+    ]), upgrade)
 
     # The UpgradeCode stays, the ProductCode is new for each version and each processor.
     codes = {(args.version, None): props.get("ProductCode")}
     for version, arch in ((following, None), (args.version, "x86" if x64 else "x64")):
         other = properties(args, make_msi(args, f"tables-{version}-{arch}", version, arch)[0])
-        failures.equal(f"UpgradeCode of {version} {arch}", other.get("UpgradeCode"),
-                       props.get("UpgradeCode"))
+        checks.equal(f"UpgradeCode of {version} {arch}", props.get("UpgradeCode"),
+                     other.get("UpgradeCode"))
         codes[(version, arch)] = other.get("ProductCode")
-    failures.equal("distinct ProductCodes", len(set(codes.values())), len(codes))
-    failures.finish(f"{os.path.basename(args.work_dir)}: tables of the {bits} package")
+    checks.equal("distinct ProductCodes", len(codes), len(set(codes.values())))
+    print(f"{os.path.basename(args.work_dir)}: tables of the {bits} package")
+    return checks.finish()
 
 
 # ---- msiexec under Wine ----
@@ -339,10 +324,10 @@ def read_lnk(path):
 
 
 class Install:
-    def __init__(self, args, wine, failures):
+    def __init__(self, args, wine, checks):
         self.args = args
         self.wine = wine
-        self.failures = failures
+        self.checks = checks
         local = wine.folder("LOCALAPPDATA")
         roaming = wine.folder("APPDATA")
         self.install_dir_windows = f"{local}\\Programs\\{args.name}"
@@ -385,52 +370,53 @@ class Install:
 
     def expect_installed(self, step, package):
         """`package`: the installed MSI and the install tree it was built from."""
-        f = self.failures
+        checks = self.checks
         msi, stage = package
         props = properties(self.args, msi)
         code, version = props["ProductCode"], props["ProductVersion"]
         installed = sorted(os.path.relpath(os.path.join(d, name), self.install_dir)
                            for d, _, names in os.walk(self.install_dir) for name in names)
-        if f.equal(f"{step}: files in {self.install_dir}", installed, FILES):
+        if checks.equal(f"{step}: files in {self.install_dir}", FILES, installed):
             for name in FILES:
                 with open(os.path.join(self.install_dir, name), "rb") as a, \
                         open(os.path.join(stage, name), "rb") as b:
-                    f.check(a.read() == b.read(), f"{step}: {name} differs from the build's")
-        if f.check(os.path.isfile(self.shortcut), f"{step}: no shortcut {self.shortcut}"):
+                    checks.true(f"{step}: {name} differs from the build's", a.read() == b.read())
+        if checks.true(f"{step}: no shortcut {self.shortcut}", os.path.isfile(self.shortcut)):
             link = read_lnk(self.shortcut)
-            f.equal(f"{step}: shortcut target", link["target"],
-                    f"{self.install_dir_windows}\\qx917calc.exe")
-            f.equal(f"{step}: shortcut working directory", link["working_dir"].rstrip("\\"),
-                    self.install_dir_windows)
-            if f.check(link["icon"], f"{step}: the shortcut has no icon"):
+            checks.equal(f"{step}: shortcut target", f"{self.install_dir_windows}\\qx917calc.exe",
+                         link["target"])
+            checks.equal(f"{step}: shortcut working directory", self.install_dir_windows,
+                         link["working_dir"].rstrip("\\"))
+            if checks.true(f"{step}: the shortcut has no icon", link["icon"]):
                 self.expect_icon(f"{step}: shortcut icon", link["icon"])
         entries = self.entries()
-        if f.equal(f"{step}: installed-programs entries", [k.rsplit("\\", 1)[1] for k in entries],
-                   [code]):
+        if checks.equal(f"{step}: installed-programs entries", [code],
+                        [k.rsplit("\\", 1)[1] for k in entries]):
             values = next(iter(entries.values()))
-            f.equal(f"{step}: DisplayVersion", values.get("DisplayVersion"), version)
-            f.equal(f"{step}: Publisher", values.get("Publisher"), self.args.company)
+            checks.equal(f"{step}: DisplayVersion", version, values.get("DisplayVersion"))
+            checks.equal(f"{step}: Publisher", self.args.company, values.get("Publisher"))
         # Registered for this user only, with the icon the list shows.
         packed = packed_guid(code)
         product = self.wine.reg_values(f"HKCU\\Software\\Microsoft\\Installer\\Products\\{packed}")
-        if f.check(product is not None, f"{step}: {code} is not registered for the user"):
-            f.equal(f"{step}: registered ProductName", product.get("ProductName"), self.args.name)
-            if f.check(product.get("ProductIcon"), f"{step}: no ProductIcon"):
+        if checks.true(f"{step}: {code} is not registered for the user", product is not None):
+            checks.equal(f"{step}: registered ProductName", self.args.name,
+                         product.get("ProductName"))
+            if checks.true(f"{step}: no ProductIcon", product.get("ProductIcon")):
                 self.expect_icon(f"{step}: ProductIcon", product["ProductIcon"])
         machine = self.wine.reg_values(f"HKLM\\Software\\Classes\\Installer\\Products\\{packed}")
-        f.equal(f"{step}: registered per machine", machine, None)
+        checks.equal(f"{step}: registered per machine", None, machine)
 
     def expect_icon(self, what, windows_icon_path):
         path = self.wine.unix_path(windows_icon_path)
-        if self.failures.check(os.path.isfile(path), f"{what}: {windows_icon_path} does not exist"):
+        if self.checks.true(f"{what}: {windows_icon_path} does not exist", os.path.isfile(path)):
             with open(path, "rb") as a, open(self.args.icon, "rb") as b:
-                self.failures.check(a.read() == b.read(),
-                                    f"{what}: {path} is not the application icon")
+                self.checks.true(f"{what}: {path} is not the application icon",
+                                 a.read() == b.read())
 
     def expect_program_runs(self, step):
         result = self.wine.run(os.path.join(self.install_dir, "qx917.exe"), "1000", "0", "0")
-        self.failures.equal(f"{step}: installed qx917.exe 1000 0 0",
-                            (result.returncode, result.stdout), (0, REPORT_1000))
+        self.checks.equal(f"{step}: installed qx917.exe 1000 0 0",
+                          (0, REPORT_1000), (result.returncode, result.stdout))
 
     def user_path(self):
         """The entries of the user's own PATH variable (HKCU\\Environment), None without one.
@@ -457,30 +443,30 @@ class Install:
         `new_console`, a console started now runs qx917 from it. Wine's cmd finds nothing (and
         says nothing) on a PATH with an empty entry, which Wine's msiexec leaves after an
         upgrade: there only the variable is checked."""
-        f = self.failures
-        f.equal(f"{step}: the user's PATH", self.user_path(),
-                [PATH_SENTINEL, self.install_dir_windows + "\\"])
+        self.checks.equal(f"{step}: the user's PATH",
+                          [PATH_SENTINEL, self.install_dir_windows + "\\"], self.user_path())
         if new_console:
             result = self.qx917_from_new_console()
-            f.equal(f"{step}: qx917 1000 0 0 in a new console",
-                    (result.returncode, result.stdout, result.stderr), (0, REPORT_1000, ""))
+            self.checks.equal(f"{step}: qx917 1000 0 0 in a new console",
+                              (0, REPORT_1000, ""), (result.returncode, result.stdout, result.stderr))
 
     def expect_removed(self, step, had_user_programs):
-        f = self.failures
-        f.check(not os.path.exists(self.install_dir), f"{step}: {self.install_dir} is still there")
+        checks = self.checks
+        checks.true(f"{step}: {self.install_dir} is still there",
+                    not os.path.exists(self.install_dir))
         if not had_user_programs:
-            f.check(not os.path.exists(self.user_programs),
-                    f"{step}: {self.user_programs}, made by the installation, is still there")
-        f.check(not os.path.exists(self.shortcut), f"{step}: {self.shortcut} is still there")
-        f.equal(f"{step}: installed-programs entries", list(self.entries()), [])
-        f.equal(f"{step}: registered products", self.registered_products(), [])
+            checks.true(f"{step}: {self.user_programs}, made by the installation, is still there",
+                        not os.path.exists(self.user_programs))
+        checks.true(f"{step}: {self.shortcut} is still there", not os.path.exists(self.shortcut))
+        checks.equal(f"{step}: installed-programs entries", [], list(self.entries()))
+        checks.equal(f"{step}: registered products", [], self.registered_products())
         ours = self.wine.reg_values(f"HKCU\\Software\\{self.args.company}\\{self.args.name}")
-        f.equal(f"{step}: our registry key", ours, None)
-        f.equal(f"{step}: the user's PATH", self.user_path(), [PATH_SENTINEL])
+        checks.equal(f"{step}: our registry key", None, ours)
+        checks.equal(f"{step}: the user's PATH", [PATH_SENTINEL], self.user_path())
 
 
 def check_install(args):
-    failures = Failures()
+    checks = Checks()
     x64 = args.platform == "win64"
     major, minor, build = args.version.split(".")
     higher = f"{major}.{minor}.{int(build) + 1}"
@@ -488,46 +474,47 @@ def check_install(args):
     second = make_msi(args, "install-higher", version=higher)
 
     wine = Wine(args)
-    install = Install(args, wine, failures)
+    install = Install(args, wine, checks)
     install.remove_leftovers()
     had_user_programs = os.path.isdir(install.user_programs)
     # The user's PATH already has an entry of its own, which must outlive our installation.
     path_before = install.user_path()
     install.set_user_path([PATH_SENTINEL])
     try:
-        if not failures.equal("msiexec /i (first)", wine.msiexec("/i", windows_path(first[0])), 0):
-            failures.finish("install")
+        if not checks.equal("msiexec /i (first)", 0, wine.msiexec("/i", windows_path(first[0]))):
+            return checks.finish()
         install.expect_installed("installed", first)
         install.expect_program_runs("installed")
         install.expect_on_path("installed", new_console=True)
 
-        failures.equal("msiexec /i (higher version)",
-                       wine.msiexec("/i", windows_path(second[0])), 0)
+        checks.equal("msiexec /i (higher version)",
+                     0, wine.msiexec("/i", windows_path(second[0])))
         install.expect_installed(f"upgraded to {higher}", second)
         install.expect_program_runs(f"upgraded to {higher}")
         install.expect_on_path(f"upgraded to {higher}", new_console=False)
 
-        failures.check(wine.msiexec("/i", windows_path(first[0])) != 0,
-                       f"{args.version} installed over {higher}")
+        checks.true(f"{args.version} installed over {higher}",
+                    wine.msiexec("/i", windows_path(first[0])) != 0)
         install.expect_installed(f"{args.version} refused over {higher}", second)
 
         last = second
         if x64:
             # Both processors' packages share the folder: the same version of the other replaces.
             other = make_msi(args, "install-other-platform", version=higher, arch="x86")
-            failures.equal("msiexec /i (32-bit package)",
-                           wine.msiexec("/i", windows_path(other[0])), 0)
+            checks.equal("msiexec /i (32-bit package)",
+                         0, wine.msiexec("/i", windows_path(other[0])))
             install.expect_installed("32-bit package over the 64-bit one", other)
             install.expect_on_path("32-bit package over the 64-bit one", new_console=False)
             last = other
 
-        failures.equal("msiexec /x", wine.msiexec("/x", windows_path(last[0])), 0)
+        checks.equal("msiexec /x", 0, wine.msiexec("/x", windows_path(last[0])))
         install.expect_removed("uninstalled", had_user_programs)
     finally:
         install.remove_leftovers()
         install.set_user_path(path_before)
     bits = "64-bit" if x64 else "32-bit"
-    failures.finish(f"{os.path.basename(args.work_dir)}: msiexec cycle of the {bits} package")
+    print(f"{os.path.basename(args.work_dir)}: msiexec cycle of the {bits} package")
+    return checks.finish()
 
 
 def main():
@@ -553,11 +540,8 @@ def main():
         sys.exit("msiinfo is missing: install the Debian package msitools")
     shutil.rmtree(args.work_dir, ignore_errors=True)
     os.makedirs(args.work_dir)
-    if args.mode == "tables":
-        check_tables(args)
-    else:
-        check_install(args)
+    return check_tables(args) if args.mode == "tables" else check_install(args)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

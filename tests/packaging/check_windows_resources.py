@@ -12,6 +12,9 @@ import struct
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 try:
     import pefile
 except ImportError:
@@ -26,18 +29,6 @@ VOS_NT_WINDOWS32 = 0x40004
 
 # (size in px, bits per pixel): 16, 32 and 48 px in 16 colours, 256 colours and 32-bit, 128 px 32-bit.
 EXPECTED_IMAGES = sorted([(s, b) for s in (16, 32, 48) for b in (4, 8, 32)] + [(128, 32)])
-
-
-class Failures:
-    def __init__(self):
-        self.messages = []
-
-    def check(self, condition, message):
-        if not condition:
-            self.messages.append(message)
-
-    def equal(self, what, actual, expected):
-        self.check(actual == expected, f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def build_dll(args):
@@ -73,23 +64,23 @@ def resources_of_type(pe, type_id):
     return found
 
 
-def check_version(pe, args, failures):
+def check_version(pe, args, checks):
     parts = [int(p) for p in args.version.split(".")] + [0, 0, 0]
     major, minor, patch, tweak = parts[:4]
     dotted = f"{major}.{minor}.{patch}.{tweak}"
 
     versions = resources_of_type(pe, RT_VERSION)
-    failures.equal("version resources", [(k, [lang for lang, _ in v]) for k, v in versions.items()],
-                   [(1, [GERMAN_GERMANY])])
+    checks.equal("version resources", [(1, [GERMAN_GERMANY])],
+                 [(k, [lang for lang, _ in v]) for k, v in versions.items()])
 
     fixed = pe.VS_FIXEDFILEINFO[0]
     ms, ls = (major << 16) | minor, (patch << 16) | tweak
-    failures.equal("FileVersion (fixed)", (fixed.FileVersionMS, fixed.FileVersionLS), (ms, ls))
-    failures.equal("ProductVersion (fixed)", (fixed.ProductVersionMS, fixed.ProductVersionLS),
-                   (ms, ls))
-    failures.equal("FileType", fixed.FileType, VFT_APP)
-    failures.equal("FileOS", fixed.FileOS, VOS_NT_WINDOWS32)
-    failures.equal("FileFlags", fixed.FileFlags & fixed.FileFlagsMask, 0)
+    checks.equal("FileVersion (fixed)", (ms, ls), (fixed.FileVersionMS, fixed.FileVersionLS))
+    checks.equal("ProductVersion (fixed)", (ms, ls),
+                 (fixed.ProductVersionMS, fixed.ProductVersionLS))
+    checks.equal("FileType", VFT_APP, fixed.FileType)
+    checks.equal("FileOS", VOS_NT_WINDOWS32, fixed.FileOS)
+    checks.equal("FileFlags", 0, fixed.FileFlags & fixed.FileFlagsMask)
 
     tables, translations = [], []
     for info in pe.FileInfo[0]:
@@ -97,8 +88,8 @@ def check_version(pe, args, failures):
             tables += info.StringTable
         elif info.Key == b"VarFileInfo":
             translations += [var.entry for var in info.Var]
-    failures.equal("string tables", [t.LangID for t in tables], [b"040704E4"])
-    failures.equal("Translation", translations, [{b"Translation": "0x0407 0x04e4"}])
+    checks.equal("string tables", [b"040704E4"], [t.LangID for t in tables])
+    checks.equal("Translation", [{b"Translation": "0x0407 0x04e4"}], translations)
     if tables:
         strings = {k.decode("ascii"): v.decode("cp1252") for k, v in tables[0].entries.items()}
         expected = {
@@ -114,10 +105,10 @@ def check_version(pe, args, failures):
             "Comments": "",
         }
         for key in sorted(expected.keys() | strings.keys()):
-            failures.equal(f'"{key}"', strings.get(key, "<missing>"), expected.get(key, "<absent>"))
+            checks.equal(f'"{key}"', expected.get(key, "<absent>"), strings.get(key, "<missing>"))
 
 
-def check_pixels(what, image, size, bits, failures):
+def check_pixels(what, image, size, bits, checks):
     """The artwork's rounded corner must be transparent and its centre opaque: a blank,
     shifted or upside-down image fails here."""
     header = 40
@@ -127,7 +118,7 @@ def check_pixels(what, image, size, bits, failures):
     and_stride = (size + 31) // 32 * 4
     xor_start = header + palette
     and_start = xor_start + xor_stride * size
-    failures.equal(f"{what} data size", len(image), and_start + and_stride * size)
+    checks.equal(f"{what} data size", and_start + and_stride * size, len(image))
     if len(image) != and_start + and_stride * size:
         return
 
@@ -141,23 +132,23 @@ def check_pixels(what, image, size, bits, failures):
 
     corner, centre = (0, 0), (size // 2, size // 2)
     if bits == 32:
-        failures.equal(f"{what} alpha at corner, centre", (alpha(*corner), alpha(*centre)), (0, 255))
+        checks.equal(f"{what} alpha at corner, centre", (0, 255), (alpha(*corner), alpha(*centre)))
     else:
-        failures.equal(f"{what} mask at corner, centre", (masked(*corner), masked(*centre)),
-                       (True, False))
+        checks.equal(f"{what} mask at corner, centre", (True, False),
+                     (masked(*corner), masked(*centre)))
 
 
-def check_icons(pe, failures):
+def check_icons(pe, checks):
     groups = resources_of_type(pe, RT_GROUP_ICON)
     icons = resources_of_type(pe, RT_ICON)
-    failures.equal("icon groups", list(groups), [1])
+    checks.equal("icon groups", [1], list(groups))
     if list(groups) != [1]:
         return
     (language, group), = groups[1]
-    failures.equal("icon group language", language, GERMAN_GERMANY)
+    checks.equal("icon group language", GERMAN_GERMANY, language)
     reserved, kind, count = struct.unpack_from("<HHH", group, 0)
-    failures.equal("icon group header", (reserved, kind), (0, 1))
-    failures.equal("icon group size", len(group), 6 + 14 * count)
+    checks.equal("icon group header", (0, 1), (reserved, kind))
+    checks.equal("icon group size", 6 + 14 * count, len(group))
 
     seen, used_ids = [], []
     for i in range(count):
@@ -167,24 +158,24 @@ def check_icons(pe, failures):
         what = f"icon {icon_id} ({size} px, {bit_count} bit)"
         seen.append((size, bit_count))
         used_ids.append(icon_id)
-        failures.equal(f"{what} height", height or 256, size)
-        failures.equal(f"{what} planes", planes, 1)
-        failures.equal(f"{what} palette size", colours, 16 if bit_count == 4 else 0)
+        checks.equal(f"{what} height", size, height or 256)
+        checks.equal(f"{what} planes", 1, planes)
+        checks.equal(f"{what} palette size", 16 if bit_count == 4 else 0, colours)
         entries = icons.get(icon_id, [])
-        failures.equal(f"{what} stored images", len(entries), 1)
+        checks.equal(f"{what} stored images", 1, len(entries))
         if len(entries) != 1:
             continue
         _, image = entries[0]
-        failures.equal(f"{what} length in the group", size_in_res, len(image))
+        checks.equal(f"{what} length in the group", len(image), size_in_res)
         bi_size, bi_width, bi_height, bi_planes, bi_bits = struct.unpack_from("<IiiHH", image, 0)
-        failures.equal(f"{what} bitmap header",
-                       (bi_size, bi_width, bi_height, bi_planes, bi_bits),
-                       (40, size, 2 * size, 1, bit_count))
+        checks.equal(f"{what} bitmap header",
+                     (40, size, 2 * size, 1, bit_count),
+                     (bi_size, bi_width, bi_height, bi_planes, bi_bits))
         if bi_size == 40 and bi_bits == bit_count:
-            check_pixels(what, image, size, bit_count, failures)
+            check_pixels(what, image, size, bit_count, checks)
 
-    failures.equal("icon images (size, bits)", sorted(seen), EXPECTED_IMAGES)
-    failures.equal("icons outside the group", sorted(set(icons) - set(used_ids)), [])
+    checks.equal("icon images (size, bits)", EXPECTED_IMAGES, sorted(seen))
+    checks.equal("icons outside the group", [], sorted(set(icons) - set(used_ids)))
 
 
 def main():
@@ -203,15 +194,10 @@ def main():
         if missing:
             parser.error(f"without --exe, these are needed: {', '.join(missing)}")
         pe = pefile.PE(build_dll(args))
-    failures = Failures()
-    check_version(pe, args, failures)
-    check_icons(pe, failures)
-    for message in failures.messages:
-        print(message)
-    if failures.messages:
-        return 1
-    print("version resource and icon as expected")
-    return 0
+    checks = Checks()
+    check_version(pe, args, checks)
+    check_icons(pe, checks)
+    return checks.finish()
 
 
 if __name__ == "__main__":

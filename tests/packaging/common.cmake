@@ -1,12 +1,7 @@
 # SPDX-FileCopyrightText: 2026 QX917 Tools
 # SPDX-License-Identifier: MIT
 # Helpers shared by the install and package checks (run with cmake -P).
-
-function(require_tool var package)
-  if(NOT ${var} OR ${var} MATCHES "-NOTFOUND$")
-    message(FATAL_ERROR "${var} is missing; install the Debian package ${package}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/checks.cmake")
 
 # Files below the prefix (/usr in the package), in the places desktops, man and CMake look for
 # them.
@@ -77,23 +72,6 @@ function(check_packed_page packed page)
   file(SHA256 "${packed}" found)
   if(NOT found STREQUAL given)
     message(FATAL_ERROR "${packed} differs from the page given, ${page}")
-  endif()
-endfunction()
-
-# Runs a program and fails unless it exits 0; stdout and stderr come back separately.
-function(run_ok out err)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
-  if(NOT rc EQUAL 0)
-    list(JOIN ARGN " " cmd)
-    message(FATAL_ERROR "${cmd} exited with ${rc}\n${o}${e}")
-  endif()
-  set(${out} "${o}" PARENT_SCOPE)
-  set(${err} "${e}" PARENT_SCOPE)
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${what}: got\n[${actual}]\nexpected\n[${expected}]")
   endif()
 endfunction()
 

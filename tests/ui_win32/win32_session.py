@@ -11,40 +11,10 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
+
 CAPTION = "QX917 PMul/PDiv Calculation"
-
-
-class Checks:
-    """Collects failed checks; each says what it expected and what it saw."""
-
-    def __init__(self):
-        self.failures = []
-        self.passed = 0
-        self.context = ""
-
-    def equal(self, what, expected, seen):
-        if expected == seen:
-            self.passed += 1
-            return True
-        message = f"[{self.context}] {what}: expected {expected!r}, saw {seen!r}"
-        self.failures.append(message)
-        print("FAIL " + message, flush=True)
-        return False
-
-    def true(self, what, condition, seen=None):
-        if condition:
-            self.passed += 1
-            return True
-        message = f"[{self.context}] {what}: did not hold (saw {seen!r})"
-        self.failures.append(message)
-        print("FAIL " + message, flush=True)
-        return False
-
-    def finish(self):
-        print(f"{self.passed} checks passed, {len(self.failures)} failed", flush=True)
-        for failure in self.failures:
-            print("  " + failure)
-        return 1 if self.failures else 0
 
 
 class BellCounter:
