@@ -12,37 +12,7 @@ set(QX917_WINDOWS_BINARY_DIR "${PROJECT_BINARY_DIR}/app/windows")
 set(QX917_ICON_SVG "${QX917_DESKTOP_SOURCE_DIR}/qx917calc.svg")
 set(QX917_ICON_SIZES 16 32 48 64 128 256)
 
-function(qx917_require_program var name package)
-  find_program(${var} ${name})
-  if(NOT ${var})
-    message(FATAL_ERROR "${name} is needed to build the desktop files; install the Debian package "
-      "${package} (scripts/install-deps.sh installs every package the build and tests use)")
-  endif()
-endfunction()
-
-# The escapes each target format needs, so that any cache value lands verbatim.
-function(qx917_xml_escape out value)
-  string(REPLACE "&" "&amp;" value "${value}")
-  string(REPLACE "<" "&lt;" value "${value}")
-  string(REPLACE ">" "&gt;" value "${value}")
-  string(REPLACE "\"" "&quot;" value "${value}")
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-function(qx917_roff_escape out value)
-  string(REPLACE "\\" "\\e" value "${value}")
-  # \& keeps a leading "." or "'" from being read as a request.
-  set(${out} "\\&${value}" PARENT_SCOPE)
-endfunction()
-
-# A version block is read in code page 1252; only ASCII means the same in the UTF-8 source.
-function(qx917_rc_string out value)
-  if(value MATCHES "[^ -~]")
-    message(FATAL_ERROR "Windows version strings must be printable ASCII: \"${value}\"")
-  endif()
-  string(REPLACE "\"" "\"\"" value "${value}")
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/Qx917GeneratedFiles.cmake")
 
 # ---- Desktop entry, metainfo and icons (the window program's) ----
 if(QX917_WITH_QT OR QX917_WITH_WIN32)

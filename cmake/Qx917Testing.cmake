@@ -38,7 +38,7 @@ else()
 endif()
 
 # qx917_add_gtest(<name> [LABEL <layer>] SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])
-# One GoogleTest executable per test file, registered with CTest test by test.
+# One GoogleTest executable per test file, registered with CTest case by case.
 function(qx917_add_gtest name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   qx917_test_label(ARG_LABEL "${ARG_LABEL}")
@@ -53,9 +53,17 @@ function(qx917_add_gtest name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300 ${ARG_PROPERTIES})
   elseif(CMAKE_CROSSCOMPILING)
-    # Listed under Wine when CTest starts rather than after the link: building needs no Wine.
+    # Every Wine process start costs a quarter of a second and more: <name>.run runs the
+    # executable once, and each case is a test of its own that reads its result from that run
+    # (cmake/gtest_under_wine.cmake, the executable's emulator). The cases are listed under Wine
+    # when CTest starts rather than after the link: building needs no Wine.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${CMAKE_COMMAND};-DWINE_RUN=${QX917_WINE_RUN};-DRESULTS=${CMAKE_CURRENT_BINARY_DIR}/${name}.xml;-P;${PROJECT_SOURCE_DIR}/cmake/gtest_under_wine.cmake;--")
+    add_test(NAME ${name}.run COMMAND ${name})
+    set_tests_properties(${name}.run PROPERTIES
+      LABELS ${ARG_LABEL} FIXTURES_SETUP ${name} TIMEOUT 300 ${ARG_PROPERTIES})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-      PROPERTIES LABELS ${ARG_LABEL} ${ARG_PROPERTIES})
+      PROPERTIES LABELS ${ARG_LABEL} FIXTURES_REQUIRED ${name} ${ARG_PROPERTIES})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${ARG_LABEL} ${ARG_PROPERTIES})

@@ -8,8 +8,11 @@ firmware header <qx917/pmulpdiv.h> computes in the same translation unit: one in
 settings (--batch --c), the full and the compact sweep table, headers of two prefixes side by
 side, and inputs outside the register fields, which both firmware paths refuse.
 
-    check_c_output.py [--runner WRAPPER] --include-dir FIRMWARE_INCLUDE --cc COMPILER
-                      [--cc COMPILER...] QX917"""
+    check_c_output.py [--runner WRAPPER] [--sweep-amax FIRST..LAST]
+                      --include-dir FIRMWARE_INCLUDE --cc COMPILER [--cc COMPILER...] QX917
+
+--sweep-amax narrows the whole-sweep table to those AMax values: a Windows build proves its output
+path on part of the sweep, the build for this machine proves every input."""
 
 import argparse
 import json
@@ -23,6 +26,8 @@ COMMAND = []
 COMPILERS = []
 INCLUDE_DIRS = []
 FLAGS = ["-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror"]
+WHOLE_AMAX = "0..2047"
+SWEEP_AMAX = WHOLE_AMAX
 
 VALUES_MAIN = r"""
 #include <stdio.h>
@@ -344,7 +349,9 @@ class Table(CompiledTestCase):
                          "1000..1031 2..5 9..13")
 
     def test_whole_sweep(self):
-        self.check_table([], "0..2047 0..13 0..13")
+        # Without a range when it is the whole sweep: the form a firmware build uses.
+        narrowed = [] if SWEEP_AMAX == WHOLE_AMAX else ["--amax", SWEEP_AMAX]
+        self.check_table(narrowed, f"{SWEEP_AMAX} 0..13 0..13")
 
 
 class WithFirmwareHeader(CompiledTestCase):
@@ -379,12 +386,15 @@ class WithFirmwareHeader(CompiledTestCase):
 
 
 def main():
+    global SWEEP_AMAX
     parser = argparse.ArgumentParser()
     parser.add_argument("--runner")
     parser.add_argument("--cc", action="append", required=True)
     parser.add_argument("--include-dir", action="append", required=True)
+    parser.add_argument("--sweep-amax", default=WHOLE_AMAX)
     parser.add_argument("program")
     args, rest = parser.parse_known_args()
+    SWEEP_AMAX = args.sweep_amax
     COMMAND.extend(([args.runner] if args.runner else []) + [args.program])
     COMPILERS.extend(args.cc)
     INCLUDE_DIRS.extend(map(os.path.abspath, args.include_dir))

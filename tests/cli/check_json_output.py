@@ -5,9 +5,11 @@
 every number against the value worked out here exactly (with fractions), so that a number that
 does not read back as the same double, a wrong key or a broken line shows.
 
-    check_json_output.py [--runner WRAPPER] QX917
+    check_json_output.py [--runner WRAPPER] [--sweep-amax FIRST..LAST] QX917
 
-WRAPPER runs the program (the build's wine-run for a Windows build)."""
+WRAPPER runs the program (the build's wine-run for a Windows build). --sweep-amax narrows the
+sweep checks to those AMax values: a Windows build proves its output path on part of the sweep,
+the build for this machine proves every input."""
 
 import argparse
 import json
@@ -19,6 +21,7 @@ import unittest
 from fractions import Fraction
 
 COMMAND = []
+SWEEP_AMAX = range(2048)
 
 RESULT_KEYS = ["amax", "pulsdiv", "rampdiv", "pair", "pmul", "pdiv", "pideal", "pbest", "text"]
 TEXT_KEYS = ["pmul", "pdiv", "pideal", "pbest"]
@@ -158,18 +161,21 @@ class Single(JsonTestCase):
 
 class Lines(JsonTestCase):
     def test_sweep_has_every_input_once_in_order(self):
-        status, out, err = run("--json", "--sweep")
+        # Without a range when it is the whole sweep: the form a script uses.
+        narrowed = ([] if SWEEP_AMAX == range(2048) else
+                    ["--amax", f"{SWEEP_AMAX[0]}..{SWEEP_AMAX[-1]}"])
+        status, out, err = run("--json", "--sweep", *narrowed)
         self.assertEqual((status, err), (0, ""))
-        _, csv, _ = run("--sweep")
+        _, csv, _ = run("--sweep", *narrowed)
         lines = out.split("\n")
         csv_lines = csv.split("\n")[1:]  # after the header
         self.assertEqual(lines[-1], "")  # every line ends
-        self.assertEqual(len(lines) - 1, 401408)
+        self.assertEqual(len(lines) - 1, len(SWEEP_AMAX) * 14 * 14)
         self.assertEqual(len(csv_lines), len(lines))
         # The same checks as assertResult, written out for speed over 401,408 lines.
         wrong = []
         index = 0
-        for amax in range(2048):
+        for amax in SWEEP_AMAX:
             for pulsdiv in range(14):
                 for rampdiv in range(14):
                     obj = json.loads(lines[index])
@@ -297,11 +303,15 @@ class BadCombinations(unittest.TestCase):
 
 
 def main():
+    global SWEEP_AMAX
     parser = argparse.ArgumentParser()
     parser.add_argument("--runner")
+    parser.add_argument("--sweep-amax", default="0..2047")
     parser.add_argument("program")
     args, rest = parser.parse_known_args()
     COMMAND.extend(([args.runner] if args.runner else []) + [args.program])
+    first, last = map(int, args.sweep_amax.split(".."))
+    SWEEP_AMAX = range(first, last + 1)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

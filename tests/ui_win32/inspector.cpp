@@ -14,7 +14,14 @@
 //   qx917_inspect decimal <separator>     Sets the decimal separator and announces it.
 //   qx917_inspect settext <component> <text>   Sets a component's text by WM_SETTEXT.
 //   qx917_inspect dpi <dpi>               Tells the window it is now on a monitor of that DPI.
+//   qx917_inspect serve
+//       Reads such commands from standard input, one a line with its arguments separated by tabs
+//       (UTF-8), and answers each as above, ended by the line "#end <exit status>": one Wine
+//       process for a whole group of checks, as every process start costs a good part of a second.
 #include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdio>
 #include <exception>
@@ -165,6 +172,40 @@ int Run(const std::vector<std::string>& args) {
   throw std::invalid_argument("unknown command or wrong arguments: " + command);
 }
 
+int RunReportingErrors(const std::vector<std::string>& args) {
+  try {
+    return Run(args);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "qx917_inspect: %s\n", error.what());
+    std::fflush(stderr);
+    return 2;
+  }
+}
+
+int Serve() {
+  // Binary: the texts pass unchanged, a Ctrl+Z in one included.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  for (;;) {
+    std::string line;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF && line.empty()) return 0;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> args;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      args.push_back(
+          line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    const int status = RunReportingErrors(args);
+    std::printf("#end %d\n", status);
+    std::fflush(stdout);
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -174,10 +215,6 @@ int main() {
   std::vector<std::string> args;
   for (int i = 1; i < count; ++i) args.push_back(qx917::inspect::ToUtf8(wide[i]));
   LocalFree(wide);
-  try {
-    return Run(args);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "qx917_inspect: %s\n", error.what());
-    return 2;
-  }
+  if (args.size() == 1 && args[0] == "serve") return Serve();
+  return RunReportingErrors(args);
 }

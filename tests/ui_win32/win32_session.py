@@ -4,6 +4,8 @@
 back with qx917_inspect. Used by the window test groups of this folder."""
 
 import os
+import re
+import select
 import shutil
 import subprocess
 import sys
@@ -81,6 +83,7 @@ class Session:
         self.xvfb = None
         self.program = None
         self.x_window = None
+        self._inspector = None
         self._start_x()
         self.env = dict(os.environ, DISPLAY=self.display)
         try:
@@ -205,6 +208,7 @@ class Session:
 
     def end(self):
         self.kill_program()
+        self._stop_inspector()
         self._server("-k")
         if self.xvfb is not None:
             self.xvfb.terminate()
@@ -214,20 +218,55 @@ class Session:
     # --- reading back -------------------------------------------------------------------------
 
     def inspector(self, *arguments, timeout=60):
-        # Output into files, not pipes: Wine's helper processes (explorer, services) inherit
-        # the standard handles and would hold a pipe open long after the inspector ended.
-        with tempfile.TemporaryFile(dir=self.work) as out, \
-                tempfile.TemporaryFile(dir=self.work) as err:
-            done = subprocess.run(self._wine_run(self.args.inspector, *arguments, raw=True),
-                                  env=self.env,
-                                  stdout=out, stderr=err, timeout=timeout)
-            out.seek(0)
-            err.seek(0)
-            output, errors = out.read(), err.read()
-        if done.returncode not in (0, 1):
-            raise RuntimeError(f"qx917_inspect {' '.join(arguments)} failed "
-                               f"({done.returncode}): {errors.decode(errors='replace')}")
+        """Runs one qx917_inspect command in the session's inspector, started on first use
+        (`qx917_inspect serve`: one Wine process for the session, not one per command);
+        returns its output."""
+        if any("\t" in a or "\n" in a for a in arguments):
+            raise ValueError(f"qx917_inspect arguments hold a tab or a line break: {arguments}")
+        if self._inspector is None:
+            # Its errors into a file: Wine's helper processes (explorer, services) may inherit
+            # the standard handles and would hold a pipe open.
+            self._inspector_errors = open(os.path.join(self.work, "inspector.err"), "w+b")
+            self._inspector = subprocess.Popen(
+                self._wine_run(self.args.inspector, "serve", raw=True), env=self.env,
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._inspector_errors)
+            self._inspector_output = b""
+        self._inspector.stdin.write(("\t".join(arguments) + "\n").encode())
+        self._inspector.stdin.flush()
+        deadline = time.monotonic() + timeout
+        while True:
+            end = re.search(rb"(^|\n)#end (-?[0-9]+)\n", self._inspector_output)
+            if end:
+                break
+            left = deadline - time.monotonic()
+            ready, _, _ = select.select([self._inspector.stdout], [], [], max(left, 0))
+            chunk = os.read(self._inspector.stdout.fileno(), 65536) if ready else b""
+            if not chunk:
+                self._stop_inspector()
+                raise RuntimeError(f"qx917_inspect {' '.join(arguments)}: "
+                                   + ("no answer" if ready else f"no answer in {timeout} s"))
+            self._inspector_output += chunk
+        output = self._inspector_output[:end.start() + len(end.group(1))]
+        self._inspector_output = self._inspector_output[end.end():]
+        status = int(end.group(2))
+        if status not in (0, 1):
+            self._inspector_errors.seek(0)
+            errors = self._inspector_errors.read().decode(errors="replace")
+            raise RuntimeError(f"qx917_inspect {' '.join(arguments)} failed ({status}): {errors}")
         return output
+
+    def _stop_inspector(self):
+        if self._inspector is None:
+            return
+        self._inspector.stdin.close()
+        try:
+            self._inspector.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self._inspector.kill()
+            self._inspector.wait()
+        self._inspector.stdout.close()
+        self._inspector_errors.close()
+        self._inspector = None
 
     def inspect(self, until=None, timeout=5, settle=0):
         """The window's state as a dict. `until` (key -> value) polls until all hold or the
