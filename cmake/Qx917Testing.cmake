@@ -3,6 +3,9 @@
 # The test helpers. Every test carries the label of the layer it checks (calc, ui_common, cli,
 # ui_qt, app, packaging, ...), so that a build with only some layers runs `ctest -L <layer>`:
 # by default QX917_TEST_LAYER, the layer of the tests/ folder it is made in (tests/CMakeLists.txt).
+# A test that runs no code compiled by this build (it reads the sources or the packages, or
+# compiles what it checks itself) also carries the label "external": a sanitizer build leaves it
+# out, as it would prove nothing more there.
 
 # The scripts of the tests run on Debian's own interpreter, whose packages (pyatspi, Xlib,
 # pefile) they import; a virtual environment on PATH may hide it.

@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/coverage"
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --linux
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="--coverage -O0" -DCMAKE_EXE_LINKER_FLAGS="--coverage" \
   -DQX917_FRONT_ENDS= -DQX917_BUILD_BENCHMARKS=OFF >/dev/null

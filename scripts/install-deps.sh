@@ -4,14 +4,16 @@
 # Installs the Debian packages this machine lacks (through sudo when not root). Safe to run again.
 #   install-deps.sh             everything the build, the tests and the Windows builds use, and the
 #                               de_DE.UTF-8 locale the comma-separator tests need
+#   install-deps.sh --linux     the same without the Windows builds' set-up (MinGW-w64, Wine)
 #   install-deps.sh --programs  only what building and running the two Linux programs needs
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-case "${1:-}" in
-  "") lists=("$here/packages-programs.txt" "$here/packages.txt") ;;
+mode="${1:-all}"
+case "$mode" in
+  all | --linux) lists=("$here/packages-programs.txt" "$here/packages.txt") ;;
   --programs) lists=("$here/packages-programs.txt") ;;
-  *) echo "usage: $0 [--programs]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--linux | --programs]" >&2; exit 2 ;;
 esac
 
 as_root() {
@@ -29,7 +31,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
-[ "${1:-}" = --programs ] && exit 0
+[ "$mode" = --programs ] && exit 0
 
 # The comma-locale tests need a German locale; Debian ships its source but generates none. It is
 # enabled in /etc/locale.gen, as locale-gen rebuilds every locale from that list and drops others.
@@ -47,4 +49,5 @@ elif ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 # The Windows builds: MinGW-w64, GoogleTest sources, Wine (and qemu where 32-bit code cannot run).
+[ "$mode" = --linux ] && exit 0
 "$here/install-windows-deps.sh"

@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 QX917 Tools
 # SPDX-License-Identifier: MIT
 # valgrind memcheck over a full CLI sweep and over a window start-calculate-close run under Xvfb.
-# Fails on any memory error or definite leak. Uses the default build (run scripts/setup.sh first).
+# Fails on any memory error or definite leak. Sets up and builds the default preset first (at
+# once when it is built already).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/default}"
+"$root/scripts/setup.sh" default
+build="$root/build/default"
 logs="$build/valgrind"
 mkdir -p "$logs"
 memcheck=(valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite
@@ -17,10 +19,10 @@ echo "valgrind: qx917 --sweep"
 grep -E 'ERROR SUMMARY|definitely lost' "$logs/sweep.log"
 
 echo "valgrind: qx917calc start, calculate, close"
-export QX917_APP="$build/app/qt/qx917calc" QX917_LOG="$logs/window.log" QX917_MEMCHECK="${memcheck[*]}"
+# The program and its memcheck command line come in as the arguments of the script below.
 xvfb-run -a -s "-screen 0 640x480x24" bash -c '
   set -euo pipefail
-  $QX917_MEMCHECK --log-file="$QX917_LOG" "$QX917_APP" &
+  "$@" &
   app=$!
   timeout 120 xdotool search --sync --name "QX917 PMul/PDiv Calculation" >/dev/null
   sleep 1
@@ -29,5 +31,5 @@ xvfb-run -a -s "-screen 0 640x480x24" bash -c '
   sleep 2
   xdotool key alt+F4
   wait "$app"
-'
+' window-run "${memcheck[@]}" --log-file="$logs/window.log" "$build/app/qt/qx917calc"
 grep -E 'ERROR SUMMARY|definitely lost' "$logs/window.log"
