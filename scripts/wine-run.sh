@@ -9,7 +9,7 @@
 #
 # The prefix is made on first use (one process makes it, the others wait on a lock): Wine's
 # fonts-wine files copied in, so "MS Sans Serif" is the raster font a Windows machine has, and
-# window decorations drawn by Wine itself (no window manager under Xvfb). A persistent
+# windows drawn and placed by Wine itself (no window manager under Xvfb). A persistent
 # wineserver keeps later starts fast. The program's standard output loses the "\r" of its CRLF
 # line ends unless --raw is given; the exit status is the program's.
 set -euo pipefail
@@ -105,6 +105,10 @@ if [ ! -f "$ready" ]; then
   # Copied: Wine did not pick up linked font files.
   cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
   "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
+    9>&- >>"$prefix.log" 2>&1
+  # No window manager either: there is none under Xvfb, and for a managed window Wine waits
+  # two seconds for it whenever a window is hidden (a program's exit, an error box's close).
+  "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
     9>&- >>"$prefix.log" 2>&1
   "$server" -w 9>&-
   touch "$ready"

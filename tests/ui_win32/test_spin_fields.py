@@ -16,18 +16,27 @@ FIELDS = ("EditAMax", "EditPulsdiv", "EditRampdiv")
 TAB_ORDER = FIELDS + ("BtnCalc",)
 
 
+def after_tab(focus):
+    """Where Tab takes the focus from `focus`."""
+    return TAB_ORDER[(TAB_ORDER.index(focus) + 1) % len(TAB_ORDER)]
+
+
 def focus_field(session, name):
     """Tabs round to `name`, so that its whole text is selected, as on every entry."""
     state = session.inspect()
     if state.get("focus") == name:
         # Already inside: the selection may be anything; leave and come back round.
         session.keys("Tab")
-        state = session.inspect(until={"focus": TAB_ORDER[(TAB_ORDER.index(name) + 1) % 4]})
-    for _ in range(4):
-        if state.get("focus") == name:
+        state = session.inspect(until={"focus": after_tab(name)})
+    for _ in range(len(TAB_ORDER)):
+        focus = state.get("focus")
+        if focus == name:
             return state
+        if focus not in TAB_ORDER:
+            break
         session.keys("Tab")
-        state = session.inspect(until={"focus": name}, timeout=1)
+        # Each Tab waits for the focus to move on, not for it to reach `name`.
+        state = session.inspect(until={"focus": after_tab(focus)})
     raise RuntimeError(f"Tab never reached {name}; focus is {state.get('focus')}")
 
 
@@ -151,7 +160,7 @@ def check_table(session, checks):
             raise RuntimeError(f"unknown action {action}")
         state = session.inspect(until={f"c.{field}.text": after}, settle=0.3, timeout=2)
         checks.equal("text", after, state.get(f"c.{field}.text"))
-        checks.equal("beeps", beeps, session.bells.count() - count)
+        checks.equal("beeps", beeps, session.bells.since(count, beeps))
         checks.equal("results untouched", "250 2 7.8125 7.8125", w.results(state))
         if action == "leave":
             checks.true("focus left the field", state.get("focus") != field, state.get("focus"))
@@ -273,7 +282,7 @@ def check_comma_separator(session, checks):
             session.keys(key)
             state = session.inspect(until={"c.EditPulsdiv.text": after}, settle=0.3)
             checks.equal(f"text after {key}", after, state.get("c.EditPulsdiv.text"))
-            checks.equal(f"beeps for {key}", beeps, session.bells.count() - before)
+            checks.equal(f"beeps for {key}", beeps, session.bells.since(before, beeps))
         checks.context = "field holding 1,5 with comma"
         set_field(session, "EditAMax", "1,5")
         session.keys("alt+c")

@@ -3,6 +3,7 @@
 """One Windows program under Wine on its own Xvfb, driven by real X input (xdotool) and read
 back with qx917_inspect. Used by the window test groups of this folder."""
 
+import contextlib
 import os
 import re
 import select
@@ -73,6 +74,14 @@ class BellCounter:
         with self._lock:
             return self._count
 
+    def since(self, before, expected, timeout=2):
+        """The bells rung since the count was `before`, once `expected` of them have (or the
+        timeout has passed): a bell may ring a moment after the window shows the key's effect."""
+        deadline = time.monotonic() + timeout
+        while self.count() - before < expected and time.monotonic() < deadline:
+            time.sleep(0.02)
+        return self.count() - before
+
 
 class Session:
     """Xvfb + a Wine prefix of our own + the program, for one group of checks."""
@@ -124,13 +133,18 @@ class Session:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
     def _prepare_prefix(self, log_pixels, themed):
+        # A server of an earlier group may still know that group's X display, whose number this
+        # one can have again; a fresh one for this session's display (see wine-run.sh).
+        self._server("-k")
         subprocess.run([self.args.wine_run, "--arch", self.args.arch, "--prefix", self.args.prefix,
                         "--prepare"], env=self.env, check=True, stdout=subprocess.DEVNULL)
-        # A server of an earlier group still knows that group's X display; this prefix is ours.
-        self._server("-k")
         # The same settings before every group: density, the decimal separator that a locale
         # test may have changed, and the visual style: Wine's own "Light" when themed, else the
-        # classic look.
+        # classic look. Written only when the last group left others: each write costs a
+        # restart of the server, which reads the density when it starts.
+        settings = (f"LogPixels={log_pixels} ThemeActive={1 if themed else 0} sDecimal=.")
+        if self._settings_in_prefix() == settings:
+            return
         reg = os.path.join(self.work, "settings.reg")
         with open(reg, "w", encoding="utf-16") as out:
             out.write("Windows Registry Editor Version 5.00\r\n\r\n"
@@ -150,6 +164,19 @@ class Session:
         # The server saves the registry when it is stopped; the density counts from the next
         # start.
         self._server("-k")
+        with open(self._settings_file(), "w", encoding="utf-8") as out:
+            out.write(settings)
+
+    def _settings_file(self):
+        """Says which settings the prefix's registry holds; gone when they may differ."""
+        return os.path.join(self.args.prefix, ".qx917-session-settings")
+
+    def _settings_in_prefix(self):
+        try:
+            with open(self._settings_file(), encoding="utf-8") as settings:
+                return settings.read()
+        except FileNotFoundError:
+            return None
 
     # --- the program --------------------------------------------------------------------------
 
@@ -223,6 +250,10 @@ class Session:
         returns its output."""
         if any("\t" in a or "\n" in a for a in arguments):
             raise ValueError(f"qx917_inspect arguments hold a tab or a line break: {arguments}")
+        if arguments[0] == "decimal":
+            # The registry holds another separator from now on, until the next group resets it.
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(self._settings_file())
         if self._inspector is None:
             # Its errors into a file: Wine's helper processes (explorer, services) may inherit
             # the standard handles and would hold a pipe open.
