@@ -9,6 +9,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/common.cmake")
 require_tool(CPPCHECK cppcheck)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
+# Checked from a copy: the addon writes its dump beside the file, which must not be the source
+# tree (reuse lint, running at the same time, reads every file there).
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/misra_use.c" DESTINATION "${WORK_DIR}")
 
 set(canary "${WORK_DIR}/canary.c")
 file(WRITE "${canary}"
@@ -19,7 +22,7 @@ file(WRITE "${canary}"
 foreach(platform avr8 unix64)
   run_ok(out err "${CPPCHECK}" -q --addon=misra --std=c99 "--platform=${platform}"
     "--template={file}:{line}: {id}" "-I${SOURCE_DIR}/firmware/include"
-    "${CMAKE_CURRENT_LIST_DIR}/misra_use.c" "${canary}")
+    "${WORK_DIR}/misra_use.c" "${canary}")
   string(REGEX MATCHALL "[^\n]+" findings "${out}${err}")
   set(canary_rules "")
   set(other "")
