@@ -326,18 +326,21 @@ class Settings(CompiledTestCase):
 
 
 class Table(CompiledTestCase):
-    def check_table(self, ranges, limits):
-        """The full and the compact table of the ranges against the CSV sweep."""
+    def check_table(self, ranges, limits, one_compiler_each=False):
+        """The full and the compact table of the ranges against the CSV sweep, each compiled by
+        every compiler, or with `one_compiler_each` by one compiler in turn (a whole-sweep
+        table takes a compiler most of a minute, and its entries are the same for all)."""
         _, csv, _ = run("--sweep", *ranges)
         # The CSV's first five columns, then the ranges the table says it holds.
         expected = "".join(",".join(line.split(",")[:5]) + "\n"
                            for line in csv.splitlines()[1:]) + limits + "\n"
-        for options, name, main in ([], "table", TABLE_MAIN), (["--compact"], "compact",
-                                                                COMPACT_MAIN):
+        forms = [([], "table", TABLE_MAIN), (["--compact"], "compact", COMPACT_MAIN)]
+        for index, (options, name, main) in enumerate(forms):
             status, table, err = run("--sweep", "--c", *options, *ranges)
             self.assertEqual((status, err), (0, ""))
             self.write(name + ".h", table)
-            for compiler in COMPILERS:
+            compilers = [COMPILERS[index % len(COMPILERS)]] if one_compiler_each else COMPILERS
+            for compiler in compilers:
                 self.assertEqual(self.compile_and_run(compiler, name + ".c", main), expected,
                                  (compiler, name))
 
@@ -351,7 +354,7 @@ class Table(CompiledTestCase):
     def test_whole_sweep(self):
         # Without a range when it is the whole sweep: the form a firmware build uses.
         narrowed = [] if SWEEP_AMAX == WHOLE_AMAX else ["--amax", SWEEP_AMAX]
-        self.check_table(narrowed, f"{SWEEP_AMAX} 0..13 0..13")
+        self.check_table(narrowed, f"{SWEEP_AMAX} 0..13 0..13", one_compiler_each=True)
 
 
 class WithFirmwareHeader(CompiledTestCase):
