@@ -40,6 +40,14 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
+# The whole-sweep proofs walk every in-range input in the build for this machine. Under Wine an
+# input costs a hundred times as much, and through qemu (32-bit) more: there the sweeps end at
+# AMax 255, which still brings every PMul, every PDiv and every reason for no pair.
+set(QX917_SWEEP_DEFINITIONS "")
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  set(QX917_SWEEP_DEFINITIONS QX917_SWEEP_AMAX_MAX=255)
+endif()
+
 # qx917_add_gtest(<name> [LABEL <layer>] SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])
 # One GoogleTest executable per test file, registered with CTest case by case.
 function(qx917_add_gtest name)

@@ -15,8 +15,11 @@
 #define QX917_SWEEP_U32(x) ((uint32_t)(x))
 #endif
 
-/* The inputs in the order of `qx917 --sweep`: AMax slowest, Rampdiv fastest. */
+/* The inputs in the order of `qx917 --sweep`: AMax slowest, Rampdiv fastest. A build run under
+ * emulation may end the sweep at a lower AMax, the same for both sides. */
+#ifndef QX917_SWEEP_AMAX_MAX
 #define QX917_SWEEP_AMAX_MAX 2047
+#endif
 #define QX917_SWEEP_DIV_MAX 13
 
 typedef struct qx917_sweep {

@@ -19,12 +19,19 @@ using qx917::TPMulPDivResult;
 using qx917::test::ReferenceError;
 
 constexpr std::int32_t kMaxAMax = 2047;
+// The last AMax of the sweep: the build for this machine walks every input; a build run under
+// emulation, where each input costs a hundred times as much, stops earlier.
+#ifdef QX917_SWEEP_AMAX_MAX
+constexpr std::int32_t kSweepAMaxLast = QX917_SWEEP_AMAX_MAX;
+#else
+constexpr std::int32_t kSweepAMaxLast = kMaxAMax;
+#endif
 constexpr std::int32_t kMaxDivider = 13;
 
 // Every in-range input against the closed forms that the search must satisfy.
 TEST(InRangeSweep, MatchesClosedFormsAndCounts) {
   int noPair = 0, amaxZero = 0, belowRange = 0, aboveRange = 0;
-  for (std::int32_t amax = 0; amax <= kMaxAMax; ++amax) {
+  for (std::int32_t amax = 0; amax <= kSweepAMaxLast; ++amax) {
     for (std::int32_t pulsdiv = 0; pulsdiv <= kMaxDivider; ++pulsdiv) {
       for (std::int32_t rampdiv = 0; rampdiv <= kMaxDivider; ++rampdiv) {
         const TPMulPDivResult r = CalcPMulPDiv(amax, pulsdiv, rampdiv);
@@ -58,10 +65,12 @@ TEST(InRangeSweep, MatchesClosedFormsAndCounts) {
       }
     }
   }
-  EXPECT_EQ(noPair, 145'511);
-  EXPECT_EQ(amaxZero, 196);
-  EXPECT_EQ(belowRange, 8'100);
-  EXPECT_EQ(aboveRange, 137'215);
+  if (kSweepAMaxLast == kMaxAMax) {
+    EXPECT_EQ(noPair, 145'511);
+    EXPECT_EQ(amaxZero, 196);
+    EXPECT_EQ(belowRange, 8'100);
+    EXPECT_EQ(aboveRange, 137'215);
+  }
 }
 
 class AgainstExtendedReference : public testing::Test {

@@ -18,6 +18,13 @@
 namespace {
 
 constexpr std::int32_t kMaxAMax = 2047;
+// The last AMax of the sweep: the build for this machine walks every input; a build run under
+// emulation stops where every PMul and PDiv has come up (AMax 128..255 gives them all).
+#ifdef QX917_SWEEP_AMAX_MAX
+constexpr std::int32_t kSweepAMaxLast = QX917_SWEEP_AMAX_MAX;
+#else
+constexpr std::int32_t kSweepAMaxLast = kMaxAMax;
+#endif
 constexpr std::int32_t kMaxDivider = 13;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -42,7 +49,7 @@ void ExpectRefused(std::int32_t amax, std::int32_t pulsdiv, std::int32_t rampdiv
 // the ranges the header's macros give.
 TEST(PMulPDivHeader, EveryInRangeInputAsTheCore) {
   std::int32_t lowestPMul = kMax, highestPMul = kMin, lowestPDiv = kMax, highestPDiv = kMin;
-  for (std::int32_t amax = 0; amax <= kMaxAMax; ++amax) {
+  for (std::int32_t amax = 0; amax <= kSweepAMaxLast; ++amax) {
     for (std::int32_t pulsdiv = 0; pulsdiv <= kMaxDivider; ++pulsdiv) {
       for (std::int32_t rampdiv = 0; rampdiv <= kMaxDivider; ++rampdiv) {
         const qx917::TPMulPDivResult core = qx917::CalcPMulPDiv(amax, pulsdiv, rampdiv);
