@@ -7,6 +7,7 @@
 #include <QTest>
 #include <string>
 
+#include "ui/common/component_geometry.h"
 #include "ui/common/form_layout.h"
 #include "ui/common/layout_scale.h"
 #include "ui_test_support.h"
@@ -181,6 +182,12 @@ class TestFormLayout : public QObject {
       if (auto* label = qobject_cast<QLabel*>(component)) {
         QVERIFY2(actual.width() >= metrics.horizontalAdvance(label->text()), qPrintable(NameOf(c)));
         QVERIFY2(actual.height() >= metrics.height(), qPrintable(NameOf(c)));
+        // The caption measured as Qt's own label measures it.
+        const QSize hint = label->sizeHint();
+        const qx917::ui::LayoutSize shown = qx917::ui::ShownLabelSize(
+            {actual.x(), actual.y(), scaled(c.Rect.Width), scaled(c.Rect.Height)}, hint.width(),
+            hint.height());
+        QCOMPARE(actual.size(), QSize(shown.Width, shown.Height));
       } else {
         QCOMPARE(actual.size(), QSize(scaled(c.Rect.Width), scaled(c.Rect.Height)));
       }

@@ -24,6 +24,8 @@ class TLabel : public QLabel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QSize CaptionSize() const;
+
   QSize stored_;  // the size the layout gave, which fitting never goes below
   QSize fitted_;  // the size this last gave itself
 };
