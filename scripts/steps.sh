@@ -43,7 +43,7 @@ step() {
   # The step's line is written now and completed when it ends, so that the steps run inside it
   # come below it.
   line=$(($(wc -l <"$QX917_STEPS") + 1))
-  printf '%s\t%s\t\t\trunning\n' "$QX917_STEPS_DEPTH" "$name" >>"$QX917_STEPS"
+  printf '%s\t%s\t-\t-\trunning\n' "$QX917_STEPS_DEPTH" "$name" >>"$QX917_STEPS"
   QX917_STEPS_DEPTH=$((QX917_STEPS_DEPTH + 1)) "$@" || status=$?
   children_cpu_ms
   local seconds=$((SECONDS - start)) result=ok cpu=$(((qx917_cpu_ms - cpu_start + 500) / 1000))
@@ -63,7 +63,8 @@ steps_table() {
   while IFS=$'\t' read -r depth name seconds cpu result; do
     printf '%-50s %8s %8s  %s\n' "$(printf '%*s%s' $((depth * 2)) '' "$name")" "$seconds" "$cpu" \
       "$result" >&2
-    [ "$result" = ok ] || failed=1
+    # "running": a step of the script that ran this one, which records its own result.
+    [ "$result" = ok ] || [ "$result" = running ] || failed=1
   done <"$QX917_STEPS"
   if [ -n "${qx917_steps_owner:-}" ]; then
     rm -f "$QX917_STEPS"
