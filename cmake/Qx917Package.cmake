@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 QX917 Tools
 # SPDX-License-Identifier: MIT
-# The packages, made by cpack from the install rules of Qx917Install.cmake: on Linux the Debian
-# package (`cpack -G DEB`), for Windows a ZIP of one folder (`cpack -G ZIP`).
+# The packages, made by cpack from the install rules each folder gives its targets and files: on
+# Linux the Debian package (`cpack -G DEB`), for Windows a ZIP of one folder (`cpack -G ZIP`).
 set(CPACK_PACKAGE_NAME "qx917calc")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${QX917_COMPANY_NAME}")
@@ -30,11 +30,7 @@ set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/app/web/stage_page.cmake")
 
 if(WIN32)
   # qx917calc-1.0.0-win32.zip / -win64.zip, unpacking into a folder of the same name.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(CPACK_SYSTEM_NAME "win64")
-  else()
-    set(CPACK_SYSTEM_NAME "win32")
-  endif()
+  set(CPACK_SYSTEM_NAME "${QX917_WINDOWS_PLATFORM}")
   set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-${CPACK_SYSTEM_NAME}")
   set(CPACK_GENERATOR "ZIP")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)

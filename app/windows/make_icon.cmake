@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Builds the Windows application icon from the artwork:
 #   cmake -DSVG=... -DCSS=... -DWORK_DIR=... -DOUTPUT=... -DRSVG_CONVERT=... -DPNGQUANT=...
-#         -DICOTOOL=... -DPNG_16=... -DPNG_32=... -DPNG_48=... -DPNG_128=... -P make_icon.cmake
+#         -DICOTOOL=... -P make_icon.cmake
 # 16, 32 and 48 px each come in 16 colours, 256 colours and 32-bit colour; 128 px in 32-bit only.
 # icotool picks each entry's bit depth from its PNG: a palette PNG with on/off transparency stays
 # paletted, anything with partial alpha becomes 32-bit. So the palette images are drawn without
 # anti-aliasing and reduced by pngquant, and the result is read back to catch a silent widening.
 
-foreach(var SVG CSS WORK_DIR OUTPUT RSVG_CONVERT PNGQUANT ICOTOOL PNG_16 PNG_32 PNG_48 PNG_128)
+foreach(var SVG CSS WORK_DIR OUTPUT RSVG_CONVERT PNGQUANT ICOTOOL)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "make_icon.cmake: ${var} is not set")
   endif()
@@ -46,7 +46,10 @@ foreach(size 16 32 48 128)
         "--icon --index=${index} --width=${size} --height=${size} --bit-depth=${depth} --palette-size=${colours}")
     endforeach()
   endif()
-  list(APPEND inputs "${PNG_${size}}")
+  # Drawn as the desktop's icon theme images are.
+  set(full "${WORK_DIR}/${size}-32bit.png")
+  run("${RSVG_CONVERT}" -w ${size} -h ${size} -o "${full}" "${SVG}")
+  list(APPEND inputs "${full}")
   math(EXPR index "${index} + 1")
   list(APPEND expected
     "--icon --index=${index} --width=${size} --height=${size} --bit-depth=32 --palette-size=0")
