@@ -37,29 +37,6 @@ new MutationObserver((records) => {
 """
 
 
-class Checks:
-    """Collects failures instead of stopping at the first, and says what ran."""
-
-    def __init__(self):
-        self.failures = []
-        self.count = 0
-
-    def equal(self, what, expected, actual):
-        self.count += 1
-        if expected != actual:
-            self.failures.append(f"{what}: expected {expected!r}, got {actual!r}")
-
-    def true(self, what, value):
-        self.equal(what, True, bool(value))
-
-    def finish(self, name):
-        for failure in self.failures:
-            print("FAIL", failure)
-        print(f"{name}: {self.count - len(self.failures)} checks passed, "
-              f"{len(self.failures)} failed")
-        return 1 if self.failures else 0
-
-
 class PageSession:
     """One browser with the page loaded from file://."""
 

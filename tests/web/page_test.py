@@ -17,8 +17,11 @@ import csv
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_session import Checks, PageSession  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from checks import Checks  # noqa: E402
+from page_session import PageSession  # noqa: E402
 
 
 def read_tsv(path):
@@ -331,13 +334,13 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     page, group, data = sys.argv[1:]
-    checks = Checks()
+    checks = Checks(group)
     session = PageSession(os.path.abspath(page), lang="de-DE" if group == "comma" else None)
     try:
         GROUPS[group](session, checks, data)
     finally:
         session.close()
-    return checks.finish(group)
+    return checks.finish()
 
 
 if __name__ == "__main__":

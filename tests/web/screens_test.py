@@ -16,7 +16,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "app_qt"))
-from page_session import Checks, PageSession  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from checks import Checks  # noqa: E402
+from page_session import PageSession  # noqa: E402
 import screen_density as qt  # noqa: E402
 
 # Long results and no pair, as the Qt density test shows them.
@@ -80,7 +82,7 @@ def main():
     page, program, out_dir = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
     os.makedirs(out_dir, exist_ok=True)
     x = qt.display.Display()
-    checks = Checks()
+    checks = Checks("screens")
     report = {}
     for ratio, dpi in ((1, 96), (2, 192)):
         ours, theirs = page_rects(page, ratio, out_dir), qt_rects(x, program, dpi, out_dir)
@@ -97,7 +99,7 @@ def main():
             checks.equal(f"ratio {ratio} / {dpi} dpi: {name}", b, a)
     with open(os.path.join(out_dir, "rectangles.json"), "w", encoding="utf-8") as out:
         json.dump(report, out, indent=1)
-    return checks.finish("screens")
+    return checks.finish()
 
 
 if __name__ == "__main__":
