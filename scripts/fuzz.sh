@@ -10,6 +10,7 @@ seconds="${1:-30}"
 build="$root/build/fuzz"
 
 "$root/scripts/install-deps.sh" --linux
+source "$root/scripts/compiler-cache.sh"
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \

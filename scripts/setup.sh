@@ -12,5 +12,6 @@ case "$preset" in
   windows-*) "$here/install-deps.sh" ;;
   *) "$here/install-deps.sh" --linux ;;
 esac
+source "$here/compiler-cache.sh"
 cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build --preset "$preset"

@@ -17,16 +17,33 @@ esac
 source "$root/scripts/steps.sh"
 
 step "set-up" "$root/scripts/install-deps.sh" "${deps[@]}" || { steps_table; exit 1; }
-# Builds of the same sources with the same flags share their objects (the programs-only build
-# is the default one without its tests); ccache keys them by paths below the source tree.
-if command -v ccache >/dev/null; then
-  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$root"
-fi
+source "$root/scripts/compiler-cache.sh"
 
 # configure_and_build PRESET: a step for each.
 configure_and_build() {
   step "$1: configure" cmake --preset "$1" -S "$root" >/dev/null &&
     step "$1: build" cmake --build --preset "$1"
+}
+
+windows_presets=(windows-x86_64 windows-i686)
+declare -A prefix_job=()
+if [ "$part" != linux ]; then
+  # The Windows builds' Wine prefixes are made in the background while the builds before their
+  # tests run: making one takes half a minute (a minute for 32-bit under qemu), much of it
+  # waiting on Wine's own processes.
+  for preset in "${windows_presets[@]}"; do
+    build="$root/build/$preset"
+    if step "$preset: configure" cmake --preset "$preset" -S "$root" >/dev/null; then
+      "$build/wine-run" --prepare >"$build/wine-prepare.log" 2>&1 &
+      prefix_job[$preset]=$!
+    fi
+  done
+fi
+
+# wait_for_prefix PRESET: the end of the preset's prefix making; its messages when it failed.
+wait_for_prefix() {
+  local log="$root/build/$1/wine-prepare.log"
+  wait "${prefix_job[$1]}" || { cat "$log" >&2; return 1; }
 }
 
 if [ "$part" != windows ]; then
@@ -40,17 +57,19 @@ fi
 
 if [ "$part" != linux ]; then
   # 64-bit first: it runs natively and fails fast.
-  for preset in windows-x86_64 windows-i686; do
+  for preset in "${windows_presets[@]}"; do
     build="$root/build/$preset"
-    configure_and_build "$preset" && step "$preset: Wine prefix" "$build/wine-run" --prepare &&
+    [ -n "${prefix_job[$preset]:-}" ] || continue
+    built=0
+    step "$preset: build" cmake --build --preset "$preset" && built=1
+    # Waited for even after a failed build, so that no Wine process outlives the run.
+    step "$preset: Wine prefix" wait_for_prefix "$preset" && [ "$built" -eq 1 ] &&
       # One display for the run; window tests may start their own. The test presets re-run a
       # failing 32-bit test up to twice (qemu crashes about one 32-bit process in forty) and a
       # failing 64-bit one once (now and then a Wine process ends at start, before any output).
       step "$preset: ctest" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" ||
       true
-    if [ -x "$build/wine-run" ]; then
-      "$build/wine-run" --stop
-    fi
+    "$build/wine-run" --stop
   done
 fi
 
