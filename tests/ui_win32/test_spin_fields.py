@@ -305,8 +305,13 @@ def in_fresh_window(session, checks, group):
 
 
 def main():
-    args = w.arguments(__doc__)
-    return w.run_cases(args, [(group.__name__, in_fresh_window, group) for group in GROUPS],
+    parser = w.argument_parser(__doc__)
+    # The table is the longest group: ctest runs it as an entry of its own, beside the others.
+    parser.add_argument("--groups", choices=("all", "table", "others"), default="all")
+    args = parser.parse_args()
+    groups = {"all": GROUPS, "table": [check_table],
+              "others": [group for group in GROUPS if group is not check_table]}[args.groups]
+    return w.run_cases(args, [(group.__name__, in_fresh_window, group) for group in groups],
                        failure="group ran to its end")
 
 
