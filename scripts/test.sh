@@ -25,6 +25,28 @@ configure_and_build() {
     step "$1: build" cmake --build --preset "$1"
 }
 
+# wine_prefixes BUILD: the Wine prefixes of a Windows build, one a line: its own and those of its
+# window tests.
+wine_prefixes() {
+  echo "$1/wine-prefix"
+  if [ -f "$1/wine-test-prefixes.txt" ]; then
+    grep -v '^$' "$1/wine-test-prefixes.txt" || true
+  fi
+}
+
+# prepare_prefixes BUILD: makes the build's Wine prefixes side by side.
+prepare_prefixes() {
+  local prefix pid status=0 pids=()
+  while IFS= read -r prefix; do
+    "$1/wine-run" --prefix "$prefix" --prepare &
+    pids+=("$!")
+  done < <(wine_prefixes "$1")
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+  return "$status"
+}
+
 windows_presets=(windows-x86_64 windows-i686)
 declare -A prefix_job=()
 if [ "$part" != linux ]; then
@@ -34,7 +56,7 @@ if [ "$part" != linux ]; then
   for preset in "${windows_presets[@]}"; do
     build="$root/build/$preset"
     if step "$preset: configure" cmake --preset "$preset" -S "$root" >/dev/null; then
-      "$build/wine-run" --prepare >"$build/wine-prepare.log" 2>&1 &
+      prepare_prefixes "$build" >"$build/wine-prepare.log" 2>&1 &
       prefix_job[$preset]=$!
     fi
   done
@@ -69,7 +91,9 @@ if [ "$part" != linux ]; then
       # failing 64-bit one once (now and then a Wine process ends at start, before any output).
       step "$preset: ctest" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" ||
       true
-    "$build/wine-run" --stop
+    while IFS= read -r prefix; do
+      "$build/wine-run" --prefix "$prefix" --stop
+    done < <(wine_prefixes "$build")
   done
 fi
 
