@@ -172,9 +172,16 @@ TEST(RealTextAgainstReference, EveryInRangeResult) {
   }
 }
 
+// Under Wine a value costs many times as much: there the build takes fewer.
+#ifdef QX917_REAL_TEXT_RANDOM_VALUES
+constexpr int kRandomValues = QX917_REAL_TEXT_RANDOM_VALUES;
+#else
+constexpr int kRandomValues = 200'000;
+#endif
+
 TEST(RealTextAgainstReference, RandomBitPatterns) {
   std::mt19937_64 random(2047);
-  for (int k = 0; k < 200'000; ++k) {
+  for (int k = 0; k < kRandomValues; ++k) {
     const double value = std::bit_cast<double>(random());
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(RealToText(value), ReferenceText(value)) << std::bit_cast<std::uint64_t>(value);
@@ -185,7 +192,7 @@ TEST(RealTextAgainstReference, RandomBitPatterns) {
 // full expansion decides, and their neighbours.
 TEST(RealTextAgainstReference, NearTies) {
   std::mt19937_64 random(13);
-  for (int k = 0; k < 20'000; ++k) {
+  for (int k = 0; k < kRandomValues / 10; ++k) {
     const auto digits15 =
         static_cast<double>(random() % 900'000'000'000'000ULL + 100'000'000'000'000ULL);
     const int exponent = static_cast<int>(random() % 40) - 30;
