@@ -42,11 +42,15 @@ endif()
 
 # The whole-sweep proofs walk every in-range input in the build for this machine. Under Wine an
 # input costs a hundred times as much, and through qemu (32-bit) more: there the sweeps end at
-# AMax 255, which still brings every PMul, every PDiv and every reason for no pair, and the
-# number texts' checks against the C library's take a tenth of their random values (20,000).
+# AMax 255, which still brings every PMul, every PDiv and every reason for no pair. There, and
+# under the sanitizers (a value costs ten times as much), the number texts' checks against the
+# C library's take a tenth of their random values (20,000).
 set(QX917_SWEEP_DEFINITIONS "")
 if(CMAKE_CROSSCOMPILING AND WIN32)
-  set(QX917_SWEEP_DEFINITIONS QX917_SWEEP_AMAX_MAX=255 QX917_REAL_TEXT_RANDOM_VALUES=20000)
+  list(APPEND QX917_SWEEP_DEFINITIONS QX917_SWEEP_AMAX_MAX=255)
+endif()
+if((CMAKE_CROSSCOMPILING AND WIN32) OR QX917_SANITIZE)
+  list(APPEND QX917_SWEEP_DEFINITIONS QX917_REAL_TEXT_RANDOM_VALUES=20000)
 endif()
 
 # qx917_add_gtest(<name> [LABEL <layer>] SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])

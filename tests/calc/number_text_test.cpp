@@ -172,7 +172,8 @@ TEST(RealTextAgainstReference, EveryInRangeResult) {
   }
 }
 
-// Under Wine a value costs many times as much: there the build takes fewer.
+// Under Wine and under the sanitizers a value costs many times as much: there the build takes
+// fewer.
 #ifdef QX917_REAL_TEXT_RANDOM_VALUES
 constexpr int kRandomValues = QX917_REAL_TEXT_RANDOM_VALUES;
 #else
