@@ -34,17 +34,35 @@ wine_prefixes() {
   fi
 }
 
-# prepare_prefixes BUILD: makes the build's Wine prefixes side by side.
+# prepare_prefixes BUILD: makes the build's Wine prefixes side by side; fails when the build's own
+# could not be made. Each try has four minutes: qemu now and then crashes a 32-bit process, and
+# Wine's set-up may then wait for it for good. A prefix left unmade is made again by its next
+# user (a window test group makes its own), as it lacks the mark of a finished one.
 prepare_prefixes() {
-  local prefix pid status=0 pids=()
-  while IFS= read -r prefix; do
-    "$1/wine-run" --prefix "$prefix" --prepare &
+  local i status=0 pids=() prefixes=()
+  mapfile -t prefixes < <(wine_prefixes "$1")
+  for i in "${!prefixes[@]}"; do
+    prepare_prefix "$1" "${prefixes[i]}" &
     pids+=("$!")
-  done < <(wine_prefixes "$1")
-  for pid in "${pids[@]}"; do
-    wait "$pid" || status=1
+  done
+  for i in "${!pids[@]}"; do
+    if ! wait "${pids[i]}" && [ "$i" -eq 0 ]; then
+      status=1
+    fi
   done
   return "$status"
+}
+
+# prepare_prefix BUILD PREFIX: up to two tries; after a failed one the prefix's Wine processes
+# are ended.
+prepare_prefix() {
+  local try
+  for try in 1 2; do
+    timeout -k 10 240 "$1/wine-run" --prefix "$2" --prepare && return 0
+    echo "test.sh: making the Wine prefix $2 failed (try $try)" >&2
+    "$1/wine-run" --prefix "$2" --stop
+  done
+  return 1
 }
 
 windows_presets=(windows-x86_64 windows-i686)
