@@ -53,6 +53,14 @@ if((CMAKE_CROSSCOMPILING AND WIN32) OR QX917_SANITIZE)
   list(APPEND QX917_SWEEP_DEFINITIONS QX917_REAL_TEXT_RANDOM_VALUES=20000)
 endif()
 
+# qx917_test_path(<out> <path>): <path> (a generator expression may give it) as seen from the
+# folder CTest runs this folder's tests in, their build folder. A path compiled into a test is
+# given this way: the same in every clone, so that a fresh clone's objects come from the
+# compiler cache.
+function(qx917_test_path out path)
+  set(${out} "$<PATH:RELATIVE_PATH,${path},${CMAKE_CURRENT_BINARY_DIR}>" PARENT_SCOPE)
+endfunction()
+
 # qx917_add_gtest(<name> [LABEL <layer>] SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])
 # One GoogleTest executable per test file, registered with CTest case by case.
 function(qx917_add_gtest name)
@@ -93,7 +101,9 @@ function(qx917_add_qtest name)
   qx917_test_label(ARG_LABEL "${ARG_LABEL}")
   find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  # Qt Test compiles the build folder in for QFINDTESTDATA; the folder the test runs in keeps the
+  # object the same in every clone (see qx917_test_path).
+  set_target_properties(${name} PROPERTIES AUTOMOC ON QT_TESTCASE_BUILDDIR .)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test qx917::warnings)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
