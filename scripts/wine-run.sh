@@ -130,6 +130,8 @@ if [ "$raw" -eq 1 ]; then
   exec "$loader" "$@"
 fi
 set +e
-"$loader" "$@" | sed -u 's/\r$//'
+# Each line passed on as it comes; `sed -u` would read the output a byte per system call
+# (seconds for a program's megabyte).
+"$loader" "$@" | perl -pe 'BEGIN { $| = 1 } s/\r$//'
 status=${PIPESTATUS[0]}
 exit "$status"
