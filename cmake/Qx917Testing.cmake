@@ -62,7 +62,8 @@ function(qx917_test_path out path)
 endfunction()
 
 # qx917_add_gtest(<name> [LABEL <layer>] SOURCES <files...> [LIBS <targets...>] [PROPERTIES <...>])
-# One GoogleTest executable per test file, registered with CTest case by case.
+# One GoogleTest executable per test file, registered with CTest case by case; under the
+# sanitizers and through qemu one test runs the whole executable.
 function(qx917_add_gtest name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   qx917_test_label(ARG_LABEL "${ARG_LABEL}")
@@ -76,6 +77,12 @@ function(qx917_add_gtest name)
     # `--repeat until-pass` runs it again.
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300 ${ARG_PROPERTIES})
+  elseif(QX917_SANITIZE)
+    # A sanitized process takes a tenth of a second and more to start, most of the stage's time
+    # with a process per case: one test runs every case of the executable, and fails when any
+    # case fails (GoogleTest's summary names them) or a sanitizer reports.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} ${ARG_PROPERTIES})
   elseif(CMAKE_CROSSCOMPILING)
     # Every Wine process start costs a quarter of a second and more: <name>.run runs the
     # executable once, and each case is a test of its own that reads its result from that run
