@@ -52,8 +52,7 @@ def check_error(session, checks, amax, field, value, text):
     checks.equal("results unchanged behind the box", before, w.results(state))
 
     # OK by real input: the box has the keyboard once it holds the X focus.
-    box_window = session._x_window_of("Qx917calc", 10)
-    session.run_xdotool("windowfocus", "--sync", box_window)
+    session.focus_x_window(session.x_window_of("Qx917calc", 10))
     session.keys("Return")
     state = session.inspect(until={"box.found": "0", "focus": field}, timeout=10)
     checks.equal("box closed by Return", "0", state.get("box.found"))

@@ -43,7 +43,7 @@ def smoke(session, checks, timeout):
     checks.equal("box closed", "0", state.get("box.found"))
     checks.equal("focus back", "EditRampdiv", state.get("focus"))
     checks.equal("results kept", "250 2 7.8125 7.8125", w.results(state))
-    session.run_xdotool("windowfocus", "--sync", session.x_window)
+    session.focus_x_window(session.x_window)
     checks.equal("exit status after Alt+F4", 0, session.close(timeout=timeout))
 
 

@@ -222,7 +222,7 @@ def check_arrow_buttons(session, checks):
     set_field(session, "EditPulsdiv", "5")
     state = set_field(session, "EditAMax", "100")
     x, y = arrow_point(state, "EditPulsdiv", "up")
-    # One xdotool call, so that the pointer is off the arrow long before the 400 ms: the
+    # One call, so that the pointer is off the arrow long before the 400 ms: the
     # held arrow then never steps, and what the press alone did can be read at leisure.
     session.mouse(x, y, "mousedown", "1", "mousemove", str(x - 40), str(y))
     state = session.inspect(until={"focus": "EditPulsdiv"}, settle=0.5)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 QX917 Tools
 # SPDX-License-Identifier: MIT
-"""One Windows program under Wine on its own Xvfb, driven by real X input (xdotool) and read
-back with qx917_inspect. Used by the window test groups of this folder."""
+"""One Windows program under Wine on its own Xvfb, driven by real X input (XTEST, x_input.py)
+and read back with qx917_inspect. Used by the window test groups of this folder."""
 
 import contextlib
 import os
@@ -16,6 +16,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checks import Checks  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x_input import XInput  # noqa: E402
 
 CAPTION = "QX917 PMul/PDiv Calculation"
 
@@ -93,9 +96,11 @@ class Session:
         self.program = None
         self.x_window = None
         self._inspector = None
+        self.input = None
         self._start_x()
         self.env = dict(os.environ, DISPLAY=self.display)
         try:
+            self.input = XInput(self.display)
             self._prepare_prefix(log_pixels, themed)
             self.bells = BellCounter(self.display)
         except BaseException:
@@ -190,21 +195,22 @@ class Session:
                              timeout=timeout)
         if state.get("main.visible") != "1":
             raise RuntimeError(f"no visible main window within {timeout} s: {state}")
-        self.x_window = self._x_window_of(CAPTION, timeout)
-        self.run_xdotool("windowfocus", "--sync", self.x_window)
+        self.x_window = self.x_window_of(CAPTION, timeout)
+        self.focus_x_window(self.x_window)
         return state
 
-    def _x_window_of(self, caption, timeout):
+    def x_window_of(self, caption, timeout):
+        """The viewable X window titled `caption`, once there is one."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"],
-                env=self.env, capture_output=True, text=True)
-            ids = found.stdout.split()
-            if ids:
-                return ids[0]
+            found = self.input.find_window(caption)
+            if found is not None:
+                return found
             time.sleep(0.05)
         raise RuntimeError(f"no X window titled {caption!r}")
+
+    def focus_x_window(self, window):
+        self.input.focus(window)
 
     def close(self, timeout=30):
         """Alt+F4 on the main window; returns the exit status (None when it did not end)."""
@@ -237,6 +243,8 @@ class Session:
         self.kill_program()
         self._stop_inspector()
         self._server("-k")
+        if self.input is not None:
+            self.input.close()
         if self.xvfb is not None:
             self.xvfb.terminate()
             self.xvfb.wait()
@@ -314,21 +322,15 @@ class Session:
 
     # --- real X input -------------------------------------------------------------------------
 
-    def run_xdotool(self, *arguments):
-        subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=30)
-
     def keys(self, *names):
-        subprocess.run(["xdotool", "key", "--delay", "30"] + list(names), env=self.env,
-                       check=True, timeout=30)
+        self.input.keys(*names)
 
     def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "30", "--", text], env=self.env,
-                       check=True, timeout=30)
+        self.input.type(text)
 
     def mouse(self, x, y, *actions):
-        """Moves the pointer to screen (x, y), then runs xdotool actions, e.g. "click", "1"."""
-        subprocess.run(["xdotool", "mousemove", str(x), str(y)] + list(actions),
-                       env=self.env, check=True, timeout=30)
+        """Moves the pointer to screen (x, y), then runs xdotool-like steps, e.g. "click", "1"."""
+        self.input.mouse(x, y, *actions)
 
     def click_component(self, state, name, dx=None, dy=None):
         x, y, w, h = rect(state[f"c.{name}.screen"])
@@ -337,17 +339,7 @@ class Session:
 
     def pixels(self, x, y, w, h):
         """The screen's RGB pixels of a rectangle, row by row."""
-        from Xlib import X, display
-
-        d = display.Display(self.display)
-        try:
-            root = d.screen().root
-            image = root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
-            data = image.data
-            bpp = len(data) // (w * h)
-            return [(data[i + 2], data[i + 1], data[i]) for i in range(0, w * h * bpp, bpp)]
-        finally:
-            d.close()
+        return self.input.pixels(x, y, w, h)
 
 
 def parse(output):
