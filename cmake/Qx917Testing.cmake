@@ -86,10 +86,10 @@ function(qx917_add_gtest name)
   elseif(CMAKE_CROSSCOMPILING)
     # Every Wine process start costs a quarter of a second and more: <name>.run runs the
     # executable once, and each case is a test of its own that reads its result from that run
-    # (cmake/gtest_under_wine.cmake, the executable's emulator). The cases are listed under Wine
+    # (cmake/gtest_under_wine.sh, the executable's emulator). The cases are listed under Wine
     # when CTest starts rather than after the link: building needs no Wine.
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-      "${CMAKE_COMMAND};-DWINE_RUN=${QX917_WINE_RUN};-DRESULTS=${CMAKE_CURRENT_BINARY_DIR}/${name}.xml;-P;${PROJECT_SOURCE_DIR}/cmake/gtest_under_wine.cmake;--")
+      "${PROJECT_SOURCE_DIR}/cmake/gtest_under_wine.sh;${CMAKE_COMMAND};${QX917_WINE_RUN};${CMAKE_CURRENT_BINARY_DIR}/${name}.xml;--")
     add_test(NAME ${name}.run COMMAND ${name})
     set_tests_properties(${name}.run PROPERTIES
       LABELS ${ARG_LABEL} FIXTURES_SETUP ${name} TIMEOUT 300 ${ARG_PROPERTIES})
