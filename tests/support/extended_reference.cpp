@@ -7,6 +7,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace qx917::test {
@@ -15,13 +16,37 @@ bool ExtendedReferenceAvailable() { return std::numeric_limits<long double>::dig
 
 namespace {
 
-bool Raised(int flag) { return std::fetestexcept(flag) != 0; }
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// The x87 status word and MXCSR read and cleared directly, the registers <cfenv> reads: MinGW's
+// fetestexcept and feclearexcept cost microseconds each under Wine, most of a sweep's time there.
+// The exception bits sit at the same places in both registers and in FE_*.
+std::uint32_t StatusFlags() {
+  std::uint16_t x87 = 0;
+  std::uint32_t sse = 0;
+  __asm__ volatile("fnstsw %0" : "=m"(x87)::"memory");
+  __asm__ volatile("stmxcsr %0" : "=m"(sse)::"memory");
+  return (x87 | sse) & FE_ALL_EXCEPT;
+}
+
+void ClearStatusFlags() {
+  std::uint32_t sse = 0;
+  __asm__ volatile("fnclex\n\tstmxcsr %0" : "=m"(sse)::"memory");
+  sse &= ~static_cast<std::uint32_t>(FE_ALL_EXCEPT);
+  __asm__ volatile("ldmxcsr %0" ::"m"(sse) : "memory");
+}
+#else
+std::uint32_t StatusFlags() { return static_cast<std::uint32_t>(std::fetestexcept(FE_ALL_EXCEPT)); }
+
+void ClearStatusFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+#endif
+
+bool Raised(int flag) { return (StatusFlags() & static_cast<std::uint32_t>(flag)) != 0; }
 
 }  // namespace
 
 ReferenceOutcome ExtendedReference(std::int32_t amax, std::int32_t pulsdiv, std::int32_t rampdiv) {
   ReferenceOutcome out;
-  std::feclearexcept(FE_ALL_EXCEPT);
+  ClearStatusFlags();
 
   const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(rampdiv) -
                                            static_cast<std::uint32_t>(pulsdiv));
