@@ -10,8 +10,8 @@ set too: Qt picks Wayland itself) and Weston's own screenshot is taken. The clie
 inside Qt's window decoration, must be pixel for pixel the window on X at 96 * scale dpi
 (Xft.dpi), with both windows inactive. Then both calculate AMax 2047, Rampdiv 13, whose PIdeal is
 the longest result text, through the accessibility bus (as a screen reader would: there is no
-key injection on Wayland), and are compared again. Screenshots, cut-outs and difference images
-go to the output folder.
+key injection on Wayland), and are compared again. Screenshots and cut-outs go to the output
+folder, and difference images where they differ.
 
 Usage (under an X server and a session bus): wayland_scales.py PROGRAM OUTPUT_FOLDER
 """
@@ -25,6 +25,8 @@ import time
 from collections import Counter
 
 import gi
+from PIL import Image as Pil
+from PIL import ImageChops
 from Xlib import X, Xatom, display
 
 gi.require_version("Atspi", "2.0")
@@ -64,15 +66,16 @@ def program_environment():
 
 
 class Image:
-    """An RGB picture read through ImageMagick."""
+    """An RGB picture, read from a file (or cut from another) in this process: a converter's
+    process per picture took a third of the run."""
 
-    def __init__(self, path):
-        ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                             capture_output=True).stdout
-        # "P6", the width, the height and the largest value, each ended by one blank.
-        header = ppm.split(maxsplit=4)
-        self.path, self.width, self.height = path, int(header[1]), int(header[2])
-        self.rgb = ppm[-self.width * self.height * 3:]
+    def __init__(self, path, picture=None):
+        if picture is None:
+            with Pil.open(path) as read:
+                picture = read.convert("RGB")
+        self.path, self.picture = path, picture
+        self.width, self.height = picture.size
+        self.rgb = picture.tobytes()
 
     def row(self, y, left=0, width=None):
         width = self.width - left if width is None else width
@@ -85,14 +88,19 @@ class Image:
     def box_unlike(self, colour):
         """The bounding box (left, top, width, height) of the pixels not of `colour`; None when
         there are none."""
-        hexa = "#%02x%02x%02x" % colour
-        box = subprocess.run(["convert", self.path, "-fill", "black", "+opaque", hexa, "-trim",
-                              "-format", "%w %h %X %Y", "info:"],
-                             check=True, capture_output=True, text=True).stdout.split()
-        width, height, left, top = (int(v) for v in box)
-        if (width, height) == (1, 1) and self.pixel(left, top) == colour:
-            return None  # -trim leaves one pixel of a plain picture
-        return left, top, width, height
+        plain = Pil.new("RGB", self.picture.size, colour)
+        box = ImageChops.difference(self.picture, plain).getbbox()
+        if box is None:
+            return None
+        left, top, right, bottom = box
+        return left, top, right - left, bottom - top
+
+    def cut(self, box, path):
+        """The part (left, top, width, height) of the picture, saved to path."""
+        left, top, width, height = box
+        part = self.picture.crop((left, top, left + width, top + height))
+        part.save(path)
+        return Image(path, part)
 
 
 def find_client(shot, window, reference):
@@ -117,7 +125,10 @@ def find_client(shot, window, reference):
 
 
 def compare(client, reference, diff):
-    """ImageMagick's count of differing pixels (compare -metric AE), and the first of them."""
+    """ImageMagick's count of differing pixels (compare -metric AE), and the first of them; 0
+    without asking it when the two are the same pixel for pixel."""
+    if client.picture.size == reference.picture.size and client.rgb == reference.rgb:
+        return 0, []
     result = subprocess.run(["compare", "-metric", "AE", client.path, reference.path, diff],
                             capture_output=True, text=True)
     if result.returncode not in (0, 1):
@@ -226,10 +237,15 @@ class XReference:
         path = os.path.join(self.out_dir, f"x-{96 * self.scale}dpi-{stage}.png")
 
         def take():
-            subprocess.run(["import", "-window", str(self.window.id), path], check=True)
-            return Image(path)
+            # The X server's pixels of a 24-bit window come as B, G, R and a pad byte.
+            size = self.window.get_geometry()
+            pixels = self.window.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF)
+            return Image(path, Pil.frombytes("RGB", (size.width, size.height), pixels.data, "raw",
+                                             "BGRX"))
 
-        return wait_stable(take, f"the X window at {96 * self.scale} dpi")
+        picture = wait_stable(take, f"the X window at {96 * self.scale} dpi")
+        picture.picture.save(path)
+        return picture
 
     def close(self):
         stop(self.process)
@@ -297,11 +313,9 @@ def compare_stage(out_dir, scale, stage, shot, reference):
     if window is None:
         raise Failure(f"scale {scale} {stage}: no window on Weston's output")
     left, top = find_client(shot, window, reference)
-    client_path = os.path.join(out_dir, f"client-scale{scale}-{stage}.png")
-    subprocess.run(["convert", shot.path, "-crop",
-                    f"{reference.width}x{reference.height}+{left}+{top}", "+repage", client_path],
-                   check=True)
-    differing, named = compare(Image(client_path), reference,
+    client = shot.cut((left, top, reference.width, reference.height),
+                      os.path.join(out_dir, f"client-scale{scale}-{stage}.png"))
+    differing, named = compare(client, reference,
                                os.path.join(out_dir, f"diff-scale{scale}-{stage}.png"))
     print(f"scale {scale}, {stage}: window {window[2]} x {window[3]} at {window[0]},{window[1]}, "
           f"client area at {left},{top}; against X at {96 * scale} dpi "
