@@ -223,50 +223,91 @@ def check_tables(args):
 
 # ---- msiexec under Wine ----
 
+# What the checks read of the registry: all of the user's, and where Windows Installer and the
+# installed-programs list keep per-machine entries.
+REGISTRY_READ = ["HKCU", "HKLM\\" + UNINSTALL, UNINSTALL_KEYS[2],
+                 "HKLM\\Software\\Classes\\Installer"]
+ROOT_NAMES = {"HKCU": "HKEY_CURRENT_USER", "HKLM": "HKEY_LOCAL_MACHINE"}
+
+
+def full_key(key):
+    root, _, rest = key.partition("\\")
+    return "\\".join(filter(None, [ROOT_NAMES.get(root.upper(), root), rest]))
+
+
 class Wine:
     def __init__(self, args):
         self.wine_run = args.wine_run
         self.env = dict(os.environ)
         # No Linux menu entries for the Start-menu shortcut (winemenubuilder writes into $HOME).
         self.env["WINEDLLOVERRIDES"] = "mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+        self.registry = None
+        self.unix_paths = {}
 
     def run(self, *cmd, **kwargs):
         return run([self.wine_run, *cmd], env=self.env, **kwargs)
 
-    def unix_path(self, windows_path):
-        result = self.run("winepath", "-u", windows_path)
-        if result.returncode != 0:
-            sys.exit(f"winepath -u {windows_path} failed: {result.stderr}")
-        return result.stdout.strip()
+    def unix_paths_of(self, *windows_paths):
+        """The Unix paths of Windows paths, converted by one winepath for those not seen before
+        (the prefix's drives stay as they are)."""
+        new = [p for p in dict.fromkeys(windows_paths) if p not in self.unix_paths]
+        if new:
+            result = self.run("winepath", "-u", *new)
+            lines = result.stdout.splitlines()
+            if result.returncode != 0 or len(lines) != len(new):
+                sys.exit(f"winepath -u {new} failed: {result.stdout}{result.stderr}")
+            self.unix_paths.update(zip(new, lines))
+        return [self.unix_paths[p] for p in windows_paths]
 
-    def folder(self, variable):
-        result = self.run("cmd", "/c", "echo", f"%{variable}%")
-        return result.stdout.strip()
+    def unix_path(self, windows_path):
+        return self.unix_paths_of(windows_path)[0]
+
+    def folders(self, *variables):
+        """The values of environment variables as a console shows them, one console for all."""
+        result = self.run("cmd", "/c", "& ".join(f"echo %{v}%" for v in variables))
+        return [line.strip() for line in result.stdout.splitlines()]
 
     def msiexec(self, *args):
+        self.registry = None
         return self.run("msiexec", *args, "/qn").returncode
+
+    def read_registry(self):
+        """{key path: {value name: data}} of every key below REGISTRY_READ, read by one console
+        that queries each (a Wine process start costs most of a second). Kept until msiexec or a
+        `reg` change writes the registry, the only writers of these keys."""
+        if self.registry is None:
+            result = self.run("cmd", "/c", " & ".join(f"reg query {key} /s"
+                                                      for key in REGISTRY_READ))
+            self.registry = {}
+            current = None
+            for line in result.stdout.splitlines():
+                if line.startswith("HKEY_"):
+                    current = self.registry.setdefault(line.strip(), {})
+                    continue
+                match = re.match(r"^    (.*?)    (REG_\w+)    ?(.*)$", line)
+                if match and current is not None:
+                    current[match.group(1)] = match.group(3)
+        return self.registry
 
     def reg_tree(self, key, recursive=True):
         """{key path: {value name: data}} of a key and (recursive) every key below it; {} when it
         does not exist. Root names come back in full (HKEY_CURRENT_USER\\...)."""
-        result = self.run("reg", "query", key, *(["/s"] if recursive else []))
-        if result.returncode != 0:
-            return {}
-        tree = {}
-        current = None
-        for line in result.stdout.splitlines():
-            if line.startswith("HKEY_"):
-                current = tree.setdefault(line.strip(), {})
-                continue
-            match = re.match(r"^    (.*?)    (REG_\w+)    ?(.*)$", line)
-            if match and current is not None:
-                current[match.group(1)] = match.group(3)
-        return tree
+        wanted = full_key(key).lower()
+        if not any(wanted == full_key(r).lower() or wanted.startswith(full_key(r).lower() + "\\")
+                   for r in REGISTRY_READ):
+            sys.exit(f"{key} is not below the keys read ({REGISTRY_READ})")
+        return {path: values for path, values in self.read_registry().items()
+                if path.lower() == wanted
+                or (recursive and path.lower().startswith(wanted + "\\"))}
 
     def reg_values(self, key):
         """{name: data} of one key, None when it does not exist."""
         tree = self.reg_tree(key, recursive=False)
         return next(iter(tree.values())) if tree else None
+
+    def reg(self, *args):
+        self.registry = None
+        return self.run("reg", *args)
 
 
 def windows_path(path):
@@ -328,12 +369,10 @@ class Install:
         self.args = args
         self.wine = wine
         self.checks = checks
-        local = wine.folder("LOCALAPPDATA")
-        roaming = wine.folder("APPDATA")
+        local, roaming = wine.folders("LOCALAPPDATA", "APPDATA")
         self.install_dir_windows = f"{local}\\Programs\\{args.name}"
-        self.user_programs = wine.unix_path(f"{local}\\Programs")
-        self.install_dir = wine.unix_path(self.install_dir_windows)
-        self.shortcut = wine.unix_path(
+        self.user_programs, self.install_dir, self.shortcut = wine.unix_paths_of(
+            f"{local}\\Programs", self.install_dir_windows,
             f"{roaming}\\Microsoft\\Windows\\Start Menu\\Programs\\{args.name}.lnk")
 
     def entries(self):
@@ -429,9 +468,9 @@ class Install:
     def set_user_path(self, entries):
         """Sets the user's PATH to `entries`, or deletes it for None."""
         if entries is None:
-            self.wine.run("reg", "delete", "HKCU\\Environment", "/v", "PATH", "/f")
+            self.wine.reg("delete", "HKCU\\Environment", "/v", "PATH", "/f")
         else:
-            self.wine.run("reg", "add", "HKCU\\Environment", "/v", "PATH", "/t", "REG_EXPAND_SZ",
+            self.wine.reg("add", "HKCU\\Environment", "/v", "PATH", "/t", "REG_EXPAND_SZ",
                           "/d", ";".join(entries), "/f")
 
     def qx917_from_new_console(self):
