@@ -117,13 +117,18 @@ class Single(JsonTestCase):
               (2147483647, 0, 1097), (1, -2147483648, 2147483647)]
 
     def test_every_number_reads_back_exactly(self):
-        for amax, pulsdiv, rampdiv in self.INPUTS:
+        # The CSV lines of all inputs from one batch (a program start under Wine costs most of a
+        # second).
+        status, csv, err = run("--batch", stdin="".join("%d %d %d\n" % i for i in self.INPUTS))
+        self.assertEqual(status, 0, err)  # with a warning for the inputs outside the fields
+        csv_lines = csv.split("\n")
+        self.assertEqual(len(csv_lines), len(self.INPUTS) + 1, csv)
+        for (amax, pulsdiv, rampdiv), csv_line in zip(self.INPUTS, csv_lines):
             status, out, err = run("--json", amax, pulsdiv, rampdiv)
             self.assertEqual((status, err), (0, ""), f"{amax} {pulsdiv} {rampdiv}")
             self.assertTrue(out.endswith("\n") and out.count("\n") == 1, out)
             obj = json.loads(out)
-            _, csv, _ = run("--batch", stdin=f"{amax} {pulsdiv} {rampdiv}\n")
-            self.assertResult(obj, amax, pulsdiv, rampdiv, csv.rstrip("\n"))
+            self.assertResult(obj, amax, pulsdiv, rampdiv, csv_line)
             # The texts are those of the four report lines.
             _, report, _ = run(amax, pulsdiv, rampdiv)
             self.assertEqual(report, "PMul: {pmul}\nPDiv: {pdiv}\nPIdeal: {pideal}\nPBest: {pbest}\n"
@@ -256,7 +261,8 @@ class Explain(JsonTestCase):
         self.assertIsNone(obj["no_pair"])
 
     def test_no_pair_proposes_inputs_that_give_one(self):
-        # (inputs, reason, the nearest inputs' pairs as the program itself computes them)
+        # (inputs, reason), and the nearest inputs' pairs as the program itself computes them
+        proposed = []
         for args, reason in [((1023, 0, 12), "below_1_512"), ((0, 0, 0), "amax_zero"),
                              ((2047, 13, 0), "32_or_more"), ((-5, 0, 0), "negative"),
                              ((5000, 0, 0), "32_or_more")]:
@@ -267,14 +273,20 @@ class Explain(JsonTestCase):
             self.assertEqual(obj["no_pair"]["reason"], reason, args)
             nearest = obj["no_pair"]["nearest"]
             for key, position in (("rampdiv", 2), ("pulsdiv", 1)):
-                if nearest[key] is None:
-                    continue
-                changed = list(args)
-                changed[position] = nearest[key][key]
-                other = json.loads(run("--json", *changed)[1])
-                self.assertTrue(other["pair"], changed)
-                self.assertEqual((other["pmul"], other["pdiv"]),
-                                 (nearest[key]["pmul"], nearest[key]["pdiv"]))
+                if nearest[key] is not None:
+                    changed = list(args)
+                    changed[position] = nearest[key][key]
+                    proposed.append((changed, nearest[key]))
+        # The proposed inputs' pairs, all from one batch.
+        status, out, err = run("--batch", "--json",
+                               stdin="".join("%d %d %d\n" % tuple(c) for c, _ in proposed))
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(len(out.splitlines()), len(proposed), out)
+        for (changed, near), line in zip(proposed, out.splitlines()):
+            other = json.loads(line)
+            self.assertEqual((other["amax"], other["pulsdiv"], other["rampdiv"]), tuple(changed))
+            self.assertTrue(other["pair"], changed)
+            self.assertEqual((other["pmul"], other["pdiv"]), (near["pmul"], near["pdiv"]))
         nearest = self.explain(1023, 0, 12)["no_pair"]["nearest"]
         self.assertEqual(nearest, {"rampdiv": {"rampdiv": 11, "pmul": 255, "pdiv": 13},
                                    "pulsdiv": {"pulsdiv": 1, "pmul": 255, "pdiv": 13},
