@@ -21,6 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from x_input import XInput  # noqa: E402
 
 CAPTION = "QX917 PMul/PDiv Calculation"
+# A property of the root window of an Xvfb started here: the Wine prefix whose groups use it.
+X_OWNER = "QX917_WINE_PREFIX"
 
 
 class BellCounter:
@@ -87,21 +89,23 @@ class BellCounter:
 
 
 class Session:
-    """Xvfb + a Wine prefix of our own + the program, for one group of checks."""
+    """An Xvfb + a Wine prefix of our own + the program, for one group of checks. The groups of
+    one prefix share its Xvfb and Wine server one after the other: starting a server with its
+    desktop process costs several seconds, and its settings are set anew for each group."""
 
     def __init__(self, args, log_pixels=96, themed=False):
         self.args = args
         self.work = tempfile.mkdtemp(prefix="qx917-win32-")
-        self.xvfb = None
         self.program = None
         self.x_window = None
         self._inspector = None
         self.input = None
-        self._start_x()
+        new_x = self._find_or_start_x()
         self.env = dict(os.environ, DISPLAY=self.display)
         try:
-            self.input = XInput(self.display)
-            self._prepare_prefix(log_pixels, themed)
+            # The pointer off the spot where the window will be, as on a fresh X server.
+            self.input.mouse(1020, 760)
+            self._prepare_prefix(log_pixels, themed, new_x)
             self.bells = BellCounter(self.display)
         except BaseException:
             self.end()
@@ -109,11 +113,42 @@ class Session:
 
     # --- X server and Wine prefix -------------------------------------------------------------
 
-    def _start_x(self):
+    def _x_file(self):
+        """Names the display of the prefix's Xvfb, left running for the next group."""
+        return self.args.prefix + ".xvfb"
+
+    def _find_or_start_x(self):
+        """Connects to the prefix's Xvfb, started when none runs; returns whether it is new."""
+        owner = os.path.abspath(self.args.prefix)
+        with contextlib.suppress(FileNotFoundError):
+            with open(self._x_file(), encoding="utf-8") as recorded:
+                display = recorded.read().strip()
+            # Refused when it has ended; another X server's when the number has gone to one
+            # since.
+            with contextlib.suppress(Exception):
+                self.input = XInput(display)
+                if self.input.root_text(X_OWNER) == owner:
+                    self.display = display
+                    return False
+                self.input.close()
+                self.input = None
+        self.display = self._start_x()
+        self.input = XInput(self.display)
+        self.input.set_root_text(X_OWNER, owner)
+        with open(self._x_file(), "w", encoding="utf-8") as recorded:
+            recorded.write(self.display + "\n")
+        return True
+
+    @staticmethod
+    def _start_x():
+        """An Xvfb that ends half a minute after its last client has left (the program, this
+        driver, the Wine server's desktop process), when no next group has come meanwhile;
+        returns its display."""
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
+        subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "tcp", "-terminate", "30"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(write_end)
         number = b""
         while not number.endswith(b"\n"):
@@ -122,7 +157,7 @@ class Session:
                 raise RuntimeError("Xvfb did not start")
             number += chunk
         os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        return ":" + number.decode().strip()
 
     def _wine_run(self, *command, raw=False):
         prefix = [self.args.wine_run, "--arch", self.args.arch, "--prefix", self.args.prefix]
@@ -137,10 +172,11 @@ class Session:
         subprocess.run([server] + list(options), env=dict(self.env, WINEPREFIX=self.args.prefix),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
-    def _prepare_prefix(self, log_pixels, themed):
-        # A server of an earlier group may still know that group's X display, whose number this
-        # one can have again; a fresh one for this session's display (see wine-run.sh).
-        self._server("-k")
+    def _prepare_prefix(self, log_pixels, themed, new_x):
+        if new_x:
+            # A server of an earlier Xvfb may still know its display, whose number this one can
+            # have again; a fresh one for this display (see wine-run.sh).
+            self._server("-k")
         subprocess.run([self.args.wine_run, "--arch", self.args.arch, "--prefix", self.args.prefix,
                         "--prepare"], env=self.env, check=True, stdout=subprocess.DEVNULL)
         # The same settings before every group: density, the decimal separator that a locale
@@ -148,6 +184,7 @@ class Session:
         # classic look. Written only when the last group left others: each write costs a
         # restart of the server, which reads the density when it starts.
         settings = (f"LogPixels={log_pixels} ThemeActive={1 if themed else 0} sDecimal=.")
+        self._settings = settings
         if self._settings_in_prefix() == settings:
             return
         reg = os.path.join(self.work, "settings.reg")
@@ -169,12 +206,15 @@ class Session:
         # The server saves the registry when it is stopped; the density counts from the next
         # start.
         self._server("-k")
-        with open(self._settings_file(), "w", encoding="utf-8") as out:
-            out.write(settings)
+        self._record_settings()
 
     def _settings_file(self):
         """Says which settings the prefix's registry holds; gone when they may differ."""
         return os.path.join(self.args.prefix, ".qx917-session-settings")
+
+    def _record_settings(self):
+        with open(self._settings_file(), "w", encoding="utf-8") as out:
+            out.write(self._settings)
 
     def _settings_in_prefix(self):
         try:
@@ -240,14 +280,12 @@ class Session:
             self.program = None
 
     def end(self):
+        """Ends the program and the inspector; the X and the Wine server stay for the next
+        group."""
         self.kill_program()
         self._stop_inspector()
-        self._server("-k")
         if self.input is not None:
             self.input.close()
-        if self.xvfb is not None:
-            self.xvfb.terminate()
-            self.xvfb.wait()
         shutil.rmtree(self.work, ignore_errors=True)
 
     # --- reading back -------------------------------------------------------------------------
@@ -259,7 +297,8 @@ class Session:
         if any("\t" in a or "\n" in a for a in arguments):
             raise ValueError(f"qx917_inspect arguments hold a tab or a line break: {arguments}")
         if arguments[0] == "decimal":
-            # The registry holds another separator from now on, until the next group resets it.
+            # The registry holds another separator from now on, until it is set back to "." or
+            # the next group resets it.
             with contextlib.suppress(FileNotFoundError):
                 os.remove(self._settings_file())
         if self._inspector is None:
@@ -292,6 +331,8 @@ class Session:
             self._inspector_errors.seek(0)
             errors = self._inspector_errors.read().decode(errors="replace")
             raise RuntimeError(f"qx917_inspect {' '.join(arguments)} failed ({status}): {errors}")
+        if arguments == ("decimal", "."):
+            self._record_settings()
         return output
 
     def _stop_inspector(self):

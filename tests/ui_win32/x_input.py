@@ -12,7 +12,7 @@ a hundred round trips to the X server), and a window test sends hundreds of inpu
 
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, XK, Xatom, display
 from Xlib.ext import xtest
 
 MODIFIERS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}
@@ -25,8 +25,13 @@ class XInput:
         self._display = display.Display(display_name)
         if not self._display.query_extension("XTEST").present:
             raise RuntimeError(f"the X server {display_name} has no XTEST extension")
+        self._buttons_down = set()
 
     def close(self):
+        """Lets go of any button still held (a group that failed half-way), as the X server
+        outlives this connection."""
+        for button in self._buttons_down:
+            xtest.fake_input(self._display, X.ButtonRelease, button)
         self._display.close()
 
     def _keycode(self, keysym, what):
@@ -83,8 +88,10 @@ class XInput:
                 button = int(steps.pop(0))
                 if step in ("click", "mousedown"):
                     xtest.fake_input(self._display, X.ButtonPress, button)
+                    self._buttons_down.add(button)
                 if step in ("click", "mouseup"):
                     xtest.fake_input(self._display, X.ButtonRelease, button)
+                    self._buttons_down.discard(button)
                 self._display.sync()
                 time.sleep(DELAY)
             else:
@@ -100,6 +107,17 @@ class XInput:
         data = image.data
         bpp = len(data) // (w * h)
         return [(data[i + 2], data[i + 1], data[i]) for i in range(0, w * h * bpp, bpp)]
+
+    def root_text(self, name):
+        """The text in the root window's property `name`, None when it has none."""
+        value = self._display.screen().root.get_full_property(
+            self._display.intern_atom(name), X.AnyPropertyType)
+        return None if value is None else bytes(value.value).decode("utf-8", errors="replace")
+
+    def set_root_text(self, name, text):
+        atom = self._display.intern_atom(name)
+        self._display.screen().root.change_property(atom, Xatom.STRING, 8, text.encode("utf-8"))
+        self._display.sync()
 
     def find_window(self, caption):
         """The first viewable X window named `caption` (WM_NAME or _NET_WM_NAME), None when
