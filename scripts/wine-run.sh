@@ -12,6 +12,9 @@
 # windows drawn and placed by Wine itself (no window manager under Xvfb). A persistent
 # wineserver keeps later starts fast. The program's standard output loses the "\r" of its CRLF
 # line ends unless --raw is given; the exit status is the program's.
+# A new prefix is a copy of a template kept in ~/.cache/qx917 (made once per Wine version, arch
+# and version of this script): making one costs a minute of processor time, and gigabytes
+# written, for each of the half a dozen prefixes of a test run.
 set -euo pipefail
 
 arch=""
@@ -85,32 +88,79 @@ start_server() {
   printf '%s\n' "${DISPLAY:-}" >"$server_display"
 }
 
+# make_prefix DIR: a new prefix in DIR (WINEPREFIX), its server ended; its log in DIR.log.
+make_prefix() {
+  local made="$1"
+  rm -rf "$made"
+  if ! WINEPREFIX="$made" "$loader" wineboot -i 9>&- >"$made.log" 2>&1; then
+    echo "wine-run.sh: wineboot failed making $made:" >&2
+    cat "$made.log" >&2
+    return 1
+  fi
+  WINEPREFIX="$made" "$server" -w 9>&-
+  local fonts=/usr/share/wine/fonts
+  if ! compgen -G "$fonts/*" >/dev/null; then
+    echo "wine-run.sh: $fonts is empty; install the Debian package fonts-wine" >&2
+    return 1
+  fi
+  # Copied: Wine did not pick up linked font files.
+  cp "$fonts"/* "$made/drive_c/windows/Fonts/"
+  WINEPREFIX="$made" "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ \
+    /d N /f 9>&- >>"$made.log" 2>&1
+  # No window manager either: there is none under Xvfb, and for a managed window Wine waits
+  # two seconds for it whenever a window is hidden (a program's exit, an error box's close).
+  WINEPREFIX="$made" "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ \
+    /d N /f 9>&- >>"$made.log" 2>&1
+  WINEPREFIX="$made" "$server" -w 9>&-
+}
+
+# copy_prefix TEMPLATE DIR: the template's files that Wine only reads (programs, libraries,
+# fonts, language tables) hard-linked, every other file (registry, ini files, ...) copied, so
+# that nothing a prefix writes reaches the template.
+copy_prefix() {
+  rm -rf "$2"
+  cp -a --link "$1" "$2" 2>/dev/null || { rm -rf "$2"; cp -a "$1" "$2"; }
+  (cd "$1" && find . -type f -regextype posix-extended \
+    ! -iregex '.*[.](dll|exe|drv|sys|ocx|cpl|acm|ax|ds|tlb|nls|fon|ttf|vxd|com|mod|msstyles|icm)' \
+    -print0) | (cd "$2" && xargs -0 -r -I{} cp --remove-destination -p "$1/{}" "{}")
+}
+
+# The template of this Wine, arch and script: made under its own lock when missing, older ones
+# of the arch removed.
+template_dir() {
+  local key
+  # wine.inf's time: a prefix older than it is updated by Wine itself, in place.
+  key="$({ "$loader" --version; stat -c %Y /usr/share/wine/wine.inf; cat "${BASH_SOURCE[0]}"
+    ls -l /usr/share/wine/fonts; } |
+    sha256sum | cut -c1-16)"
+  printf '%s\n' "${XDG_CACHE_HOME:-$HOME/.cache}/qx917/wine-prefixes/$arch-$key"
+}
+ensure_template() {
+  local template="$1"
+  mkdir -p "$(dirname "$template")"
+  exec 8>"$template.lock"
+  flock 8
+  if [ ! -f "$template/.qx917-template" ]; then
+    make_prefix "$template.new" || { exec 8>&-; return 1; }
+    touch "$template.new/.qx917-template"
+    rm -rf "$template"
+    mv "$template.new" "$template"
+    rm -f "$template.new.log"
+    find "$(dirname "$template")" -maxdepth 1 -name "$arch-*" ! -name "$(basename "$template")*" \
+      -exec rm -rf {} + 2>/dev/null || true
+  fi
+  exec 8>&-
+}
+
 exec 9>"$prefix.lock"
 flock 9
 if [ ! -f "$ready" ]; then
   # A half-made prefix from an interrupted run is thrown away.
   "$server" -k 9>&- >/dev/null 2>&1 || true
-  rm -rf "$prefix"
-  if ! "$loader" wineboot -i 9>&- >"$prefix.log" 2>&1; then
-    echo "wine-run.sh: wineboot failed making $prefix:" >&2
-    cat "$prefix.log" >&2
-    exit 1
-  fi
-  "$server" -w 9>&-
-  fonts=/usr/share/wine/fonts
-  if ! compgen -G "$fonts/*" >/dev/null; then
-    echo "wine-run.sh: $fonts is empty; install the Debian package fonts-wine" >&2
-    exit 1
-  fi
-  # Copied: Wine did not pick up linked font files.
-  cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
-  "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
-    9>&- >>"$prefix.log" 2>&1
-  # No window manager either: there is none under Xvfb, and for a managed window Wine waits
-  # two seconds for it whenever a window is hidden (a program's exit, an error box's close).
-  "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
-    9>&- >>"$prefix.log" 2>&1
-  "$server" -w 9>&-
+  template="$(template_dir)"
+  ensure_template "$template" || exit 1
+  copy_prefix "$template" "$prefix"
+  rm -f "$prefix/.qx917-template"
   touch "$ready"
 fi
 if ! start_server; then
