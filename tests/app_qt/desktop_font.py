@@ -100,7 +100,9 @@ class Program:
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is not None and app.get_process_id() == self.process.pid:
-                return [app.get_child_at_index(j) for j in range(app.get_child_count())]
+                # A window that closes while it is read comes back as None.
+                windows = (app.get_child_at_index(j) for j in range(app.get_child_count()))
+                return [w for w in windows if w is not None]
         return []
 
     def accessible(self, name):
@@ -142,6 +144,8 @@ class Program:
 def find_named(root, name):
     for i in range(root.get_child_count()):
         child = root.get_child_at_index(i)
+        if child is None:
+            continue
         if child.get_name() == name:
             return child
         found = find_named(child, name)
