@@ -35,9 +35,11 @@ wine_prefixes() {
 }
 
 # prepare_prefixes BUILD: makes the build's Wine prefixes side by side; fails when the build's own
-# could not be made. Each try has four minutes: qemu now and then crashes a 32-bit process, and
-# Wine's set-up may then wait for it for good. A prefix left unmade is made again by its next
-# user (a window test group makes its own), as it lacks the mark of a finished one.
+# could not be made. Each try has eight minutes: qemu now and then crashes a 32-bit process, and
+# Wine's set-up may then wait for it for good; a prefix is a copy made in seconds, but the
+# template it is copied from (see wine-run.sh) takes minutes under qemu on a loaded machine
+# where there is none yet. A prefix left unmade is made again by its next user (a window test
+# group makes its own), as it lacks the mark of a finished one.
 prepare_prefixes() {
   local i status=0 pids=() prefixes=()
   mapfile -t prefixes < <(wine_prefixes "$1")
@@ -58,7 +60,7 @@ prepare_prefixes() {
 prepare_prefix() {
   local try
   for try in 1 2; do
-    timeout -k 10 240 "$1/wine-run" --prefix "$2" --prepare && return 0
+    timeout -k 10 480 "$1/wine-run" --prefix "$2" --prepare && return 0
     echo "test.sh: making the Wine prefix $2 failed (try $try)" >&2
     "$1/wine-run" --prefix "$2" --stop
   done

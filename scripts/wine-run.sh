@@ -13,7 +13,7 @@
 # wineserver keeps later starts fast. The program's standard output loses the "\r" of its CRLF
 # line ends unless --raw is given; the exit status is the program's.
 # A new prefix is a copy of a template kept in ~/.cache/qx917 (made once per Wine version, arch
-# and version of this script): making one costs a minute of processor time, and gigabytes
+# and version of make_prefix below): making one costs a minute of processor time, and gigabytes
 # written, for each of the half a dozen prefixes of a test run.
 set -euo pipefail
 
@@ -125,14 +125,13 @@ copy_prefix() {
     -print0) | (cd "$2" && xargs -0 -r -I{} cp --remove-destination -p "$1/{}" "{}")
 }
 
-# The template of this Wine, arch and script: made under its own lock when missing, older ones
-# of the arch removed.
+# The template of this Wine, arch and way of making a prefix: made under its own lock when
+# missing, older ones of the arch removed.
 template_dir() {
   local key
   # wine.inf's time: a prefix older than it is updated by Wine itself, in place.
-  key="$({ "$loader" --version; stat -c %Y /usr/share/wine/wine.inf; cat "${BASH_SOURCE[0]}"
-    ls -l /usr/share/wine/fonts; } |
-    sha256sum | cut -c1-16)"
+  key="$({ "$loader" --version; stat -c %Y /usr/share/wine/wine.inf; declare -f make_prefix
+    ls -l /usr/share/wine/fonts; } | sha256sum | cut -c1-16)"
   printf '%s\n' "${XDG_CACHE_HOME:-$HOME/.cache}/qx917/wine-prefixes/$arch-$key"
 }
 ensure_template() {
@@ -141,7 +140,9 @@ ensure_template() {
   exec 8>"$template.lock"
   flock 8
   if [ ! -f "$template/.qx917-template" ]; then
-    make_prefix "$template.new" || { exec 8>&-; return 1; }
+    # No Wine process keeps the lock: one left behind by a try that was cut off would hold up
+    # the next.
+    make_prefix "$template.new" 8>&- || { exec 8>&-; return 1; }
     touch "$template.new/.qx917-template"
     rm -rf "$template"
     mv "$template.new" "$template"
