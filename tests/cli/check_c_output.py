@@ -29,11 +29,19 @@ FLAGS = ["-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror"]
 WHOLE_AMAX = "0..2047"
 SWEEP_AMAX = WHOLE_AMAX
 
-VALUES_MAIN = r"""
+# One input's defines in a unit of their own, so that one compiler run builds the units of many
+# inputs (each a header of the same names) into one program.
+VALUES_UNIT = r"""
 #include <stdio.h>
-#include "values.h"
+#include "values_%(k)d.h"
+void print_values_%(k)d(void);
+void print_values_%(k)d(void) { printf("%%d %%d\n", QX917_PMUL, QX917_PDIV); }
+"""
+
+VALUES_MAIN = r"""
+%(declarations)s
 int main(void) {
-  printf("%d %d\n", QX917_PMUL, QX917_PDIV);
+%(calls)s
   return 0;
 }
 """
@@ -161,13 +169,15 @@ int main(void) {
 }
 """
 
-# What the header's function says of one input.
+# What the header's function says of each input, a line each.
 FUNCTION_MAIN = r"""
 #include <stdio.h>
 #include <qx917/pmulpdiv.h>
-int main(void) {
-  const qx917_pmulpdiv r = qx917_calc_pmulpdiv(%s);
+static void say(const qx917_pmulpdiv r) {
   printf("%%s\n", r.status == QX917_OUT_OF_RANGE ? "out of range" : "computed");
+}
+int main(void) {
+%s
   return 0;
 }
 """
@@ -179,10 +189,22 @@ def run(*args, stdin=""):
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
 
-def settings_line(macro, inputs):
-    """What SETTINGS_MAIN prints for a setting, from the program's own JSON."""
-    pair = json.loads(run("--json", *inputs)[1])
-    return "%s %d %d %d %d %d\n" % ((macro,) + tuple(inputs) + (pair["pmul"], pair["pdiv"]))
+def pairs(inputs_list):
+    """(PMul, PDiv) of each input as the program's own JSON gives it, from one --batch run (a
+    program start under Wine costs most of a second)."""
+    done = run("--batch", "--json", stdin="".join("%d %d %d\n" % tuple(i) for i in inputs_list))
+    objects = [json.loads(line) for line in done[1].splitlines()]
+    if len(objects) != len(inputs_list) or any(
+            (o["amax"], o["pulsdiv"], o["rampdiv"]) != tuple(i)
+            for o, i in zip(objects, inputs_list)):
+        raise AssertionError(f"--batch --json of {inputs_list}: {done}")
+    return [(o["pmul"], o["pdiv"]) for o in objects]
+
+
+def settings_lines(macros, inputs_list):
+    """What SETTINGS_MAIN prints for the settings, from the program's own JSON."""
+    return "".join("%s %d %d %d %d %d\n" % ((macro,) + tuple(inputs) + pair)
+                   for macro, inputs, pair in zip(macros, inputs_list, pairs(inputs_list)))
 
 
 class CompiledTestCase(unittest.TestCase):
@@ -198,72 +220,100 @@ class CompiledTestCase(unittest.TestCase):
         with open(os.path.join(self.dir.name, name), "w", encoding="utf-8") as f:
             f.write(text)
 
-    def compile(self, compiler, source, flags=()):
-        """(status, diagnostics, path of the program)."""
+    def compile(self, compiler, sources, flags=()):
+        """(status, diagnostics, path of the program) of one compiler run over the C files."""
         program = os.path.join(self.dir.name, "program")
-        done = subprocess.run([compiler] + FLAGS + list(flags) + ["-o", program, source],
+        sources = [sources] if isinstance(sources, str) else list(sources)
+        done = subprocess.run([compiler] + FLAGS + list(flags) + ["-o", program] + sources,
                               cwd=self.dir.name,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
         return done.returncode, done.stdout.decode("utf-8", "replace"), program
 
-    def compile_and_run(self, compiler, main_name, main_text, flags=()):
+    def compile_and_run(self, compiler, main_name, main_text, flags=(), units=()):
         self.write(main_name, main_text)
-        status, diagnostics, program = self.compile(compiler, main_name, flags)
+        status, diagnostics, program = self.compile(compiler, [main_name] + list(units), flags)
         self.assertEqual((status, diagnostics), (0, ""), compiler)
         done = subprocess.run([program], stdout=subprocess.PIPE, timeout=60)
         self.assertEqual(done.returncode, 0, (compiler, done.stdout.decode()))
         return done.stdout.decode()
 
+    def write_values_units(self, headers):
+        """values_K.h and its unit values_K.c for each header; the units' names."""
+        units = []
+        for k, header in enumerate(headers):
+            self.write("values_%d.h" % k, header)
+            self.write("values_%d.c" % k, VALUES_UNIT % {"k": k})
+            units.append("values_%d.c" % k)
+        return units
+
+    def values_main(self, count):
+        return VALUES_MAIN % {
+            "declarations": "".join("void print_values_%d(void);\n" % k for k in range(count)),
+            "calls": "".join("  print_values_%d();\n" % k for k in range(count))}
+
 
 class OneInput(CompiledTestCase):
+    # Each compiler builds the inputs' headers in one run (a compiler run per header took most of
+    # this check's time); every header is still a unit of its own, and a refused one names its
+    # input in its own message.
     def test_defines_compile_and_hold_the_pair(self):
-        for inputs in [(1000, 0, 0), (1001, 0, 0), (1024, 0, 12), (2047, 0, 0), (127, 5, 0)]:
+        inputs_list = [(1000, 0, 0), (1001, 0, 0), (1024, 0, 12), (2047, 0, 0), (127, 5, 0)]
+        headers = []
+        for inputs in inputs_list:
             status, header, err = run("--c", *inputs)
             self.assertEqual((status, err), (0, ""), inputs)
             self.assertTrue(all(len(line) <= 100 for line in header.splitlines()), header)
-            expected = json.loads(run("--json", *inputs)[1])
-            self.write("values.h", header)
-            for compiler in COMPILERS:
-                printed = self.compile_and_run(compiler, "values.c", VALUES_MAIN)
-                self.assertEqual(printed, f"{expected['pmul']} {expected['pdiv']}\n",
-                                 (compiler, inputs))
+            headers.append(header)
+        units = self.write_values_units(headers)
+        expected = "".join("%d %d\n" % pair for pair in pairs(inputs_list))
+        for compiler in COMPILERS:
+            printed = self.compile_and_run(compiler, "values.c", self.values_main(len(units)),
+                                           units=units)
+            self.assertEqual(printed, expected, compiler)
 
     def test_no_pair_stops_the_build_with_the_reason(self):
-        for inputs, reason in [((1023, 0, 12), "PIdeal 0.00195121765136719 is below 1/512"),
-                               ((0, 0, 0), "AMax is 0"),
-                               ((2047, 13, 0), "PIdeal 131008 is 32 or more")]:
+        cases = [((1023, 0, 12), "PIdeal 0.00195121765136719 is below 1/512"),
+                 ((0, 0, 0), "AMax is 0"),
+                 ((2047, 13, 0), "PIdeal 131008 is 32 or more")]
+        headers = []
+        for inputs, _ in cases:
             status, header, _ = run("--c", *inputs)
             self.assertEqual(status, 0)
-            self.write("values.h", header)
-            self.write("values.c", VALUES_MAIN)
-            for compiler in COMPILERS:
-                status, diagnostics, _ = self.compile(compiler, "values.c")
-                self.assertNotEqual(status, 0, (compiler, inputs))
+            headers.append(header)
+        units = self.write_values_units(headers)
+        for compiler in COMPILERS:
+            status, diagnostics, _ = self.compile(compiler, units)
+            self.assertNotEqual(status, 0, compiler)
+            for inputs, reason in cases:
                 self.assertIn("qx917: no PMul/PDiv pair for AMax %d, Pulsdiv %d, Rampdiv %d: %s"
                               % (inputs + (reason,)), diagnostics)
 
-
     def test_outside_the_fields_both_firmware_paths_refuse(self):
         flags = ["-I" + d for d in INCLUDE_DIRS]
-        for inputs, field in [((1000, -1, 0), "Pulsdiv -1 is outside 0..13"),
-                              ((5000, 0, 0), "AMax 5000 is outside 0..2047"),
-                              ((-1, 0, 0), "AMax -1 is outside 0..2047"),
-                              ((2047, 13, 14), "Rampdiv 14 is outside 0..13"),
-                              ((1, 0, 16377), "Rampdiv 16377 is outside 0..13")]:
+        cases = [((1000, -1, 0), "Pulsdiv -1 is outside 0..13"),
+                 ((5000, 0, 0), "AMax 5000 is outside 0..2047"),
+                 ((-1, 0, 0), "AMax -1 is outside 0..2047"),
+                 ((2047, 13, 14), "Rampdiv 14 is outside 0..13"),
+                 ((1, 0, 16377), "Rampdiv 16377 is outside 0..13")]
+        headers = []
+        for inputs, field in cases:
             for options in ([], ["--strict"]):
                 status, header, err = run("--c", *options, *inputs)
                 self.assertEqual((status, err), (5, f"qx917: {field}\n"), inputs)
             self.assertNotIn("#define QX917_PMUL ", header)
-            self.write("values.h", header)
-            self.write("values.c", VALUES_MAIN)
-            for compiler in COMPILERS:
-                status, diagnostics, _ = self.compile(compiler, "values.c")
-                self.assertNotEqual(status, 0, (compiler, inputs))
+            headers.append(header)
+        units = self.write_values_units(headers)
+        calls = "".join("  say(qx917_calc_pmulpdiv(%s));\n" % ", ".join(map(str, inputs))
+                        for inputs, _ in cases)
+        for compiler in COMPILERS:
+            status, diagnostics, _ = self.compile(compiler, units)
+            self.assertNotEqual(status, 0, compiler)
+            for inputs, field in cases:
                 self.assertIn("qx917: no PMul/PDiv for AMax %d, Pulsdiv %d, Rampdiv %d: %s"
                               % (inputs + (field,)), diagnostics)
-                self.assertEqual(self.compile_and_run(
-                    compiler, "function.c", FUNCTION_MAIN % ", ".join(map(str, inputs)), flags),
-                    "out of range\n", (compiler, inputs))
+            self.assertEqual(self.compile_and_run(compiler, "function.c", FUNCTION_MAIN % calls,
+                                                  flags),
+                             "out of range\n" * len(cases), compiler)
 
 
 class Settings(CompiledTestCase):
@@ -291,7 +341,7 @@ class Settings(CompiledTestCase):
             self.assertIn("#ifndef %s_PMULPDIV_VALUES_H\n" % prefix.upper(), header)
             headers[prefix.lower() + ".h"] = header
         self.check_settings(headers, [p.upper() for p in axes],
-                            "".join(settings_line(p.upper(), i) for p, i in axes.items()))
+                            settings_lines([p.upper() for p in axes], list(axes.values())))
 
     def test_named_settings_in_one_header(self):
         lines = {"x_axis": (1001, 0, 0), "Y": (100, 2, 5), "z9": (1024, 0, 12)}
@@ -305,8 +355,7 @@ class Settings(CompiledTestCase):
             p = prefix[1].upper() if prefix else "QX917"
             macros = ["%s_%s" % (p, name.upper()) for name in lines]
             self.check_settings({"settings.h": header}, macros,
-                                "".join(settings_line(m, i) for m, i in zip(macros,
-                                                                             lines.values())))
+                                settings_lines(macros, list(lines.values())))
 
     def test_named_settings_the_chip_cannot_take_stop_the_build(self):
         status, header, err = run("--batch", "--c",
