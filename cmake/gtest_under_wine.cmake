@@ -3,7 +3,7 @@
 # How ctest runs a GoogleTest executable built for Windows: once under Wine for all its cases,
 # and each case then as a test of its own that reads its result from that run. (A Wine process
 # start costs a quarter of a second and more; this is one per executable instead of one per
-# case.) The run and the listing go through this script; a case's result is read by
+# case.) The run goes through this script; the listing and a case's result go through
 # gtest_under_wine.sh, the executable's emulator in the build (see qx917_add_gtest), from the
 # file this script wrote for it:
 #   cmake -DWINE_RUN=<wine-run> -DRESULTS=<file.xml> -P gtest_under_wine.cmake -- EXE [ARGS...]
@@ -13,7 +13,6 @@
 #                              on the first line, then what the case's test prints; fails only
 #                              when the program did not run to its end (the cases report
 #                              themselves)
-#   --gtest_list_tests         lists the cases under Wine (ctest's discovery)
 cmake_minimum_required(VERSION 3.25)
 
 set(args "")
@@ -121,14 +120,6 @@ if(args STREQUAL "")
   qx917_write_case_results("${xml}" "${RESULTS}.cases")
   if(NOT (status EQUAL 0 OR (status EQUAL 1 AND xml MATCHES "<testsuites [^>]*failures=\"[1-9]")))
     message(FATAL_ERROR "${program} ended with ${status} after writing its results")
-  endif()
-  return()
-endif()
-
-if(args STREQUAL "--gtest_list_tests")
-  execute_process(COMMAND "${WINE_RUN}" "${program}" --gtest_list_tests RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${program} --gtest_list_tests ended with ${status}")
   endif()
   return()
 endif()
