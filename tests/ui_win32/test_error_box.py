@@ -7,6 +7,7 @@ and after OK the focus is back in the field with its text as typed."""
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import win32_session as w  # noqa: E402
@@ -20,14 +21,19 @@ ERRORS = [("1000", "EditRampdiv", "16377", "Gleitkommaüberlauf."),
           ("1", "EditPulsdiv", "54", "Ungültige Gleitkommaoperation.")]
 
 
-def stop_icon_shown(session, state):
-    """The stop icon is the red one; the other standard icons are blue or yellow."""
+def stop_icon_shown(session, state, timeout=5):
+    """The stop icon is the red one; the other standard icons are blue or yellow. Looked at
+    until it is drawn (the box may show a moment before it paints its icon)."""
     if "box.icon.screen" not in state:
         return False, "no visible icon control"
     x, y, width, height = w.rect(state["box.icon.screen"])
-    pixels = session.pixels(x, y, width, height)
-    red = sum(1 for r, g, b in pixels if r > 160 and g < 90 and b < 90)
-    return red >= len(pixels) // 5, f"{red} red pixels of {len(pixels)}"
+    deadline = time.monotonic() + timeout
+    while True:
+        pixels = session.pixels(x, y, width, height)
+        red = sum(1 for r, g, b in pixels if r > 160 and g < 90 and b < 90)
+        if red >= len(pixels) // 5 or time.monotonic() > deadline:
+            return red >= len(pixels) // 5, f"{red} red pixels of {len(pixels)}"
+        time.sleep(0.05)
 
 
 def check_error(session, checks, amax, field, value, text):
@@ -39,7 +45,9 @@ def check_error(session, checks, amax, field, value, text):
     checks.true("a calculation ran first", before != "0 0 0 0", before)
     set_field(session, field, value)
     session.keys("alt+c")
-    state = session.inspect(until={"box.found": "1", "box.visible": "1"}, timeout=10)
+    # The box shows before it disables the window behind it and takes the focus.
+    state = session.inspect(until={"box.found": "1", "box.visible": "1", "main.enabled": "0",
+                                   "focus": "box:OK"}, timeout=10)
     checks.equal("box shown", "1", state.get("box.found"))
     checks.equal("box title", "Qx917calc", state.get("box.title"))
     checks.equal("box text", text, state.get("box.text"))

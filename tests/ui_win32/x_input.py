@@ -17,7 +17,7 @@ from Xlib.ext import xtest
 
 MODIFIERS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}
 # Between two keystrokes or clicks, as xdotool's --delay.
-DELAY = 0.03
+DELAY = 0.01
 
 
 class XInput:
