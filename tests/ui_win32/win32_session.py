@@ -231,8 +231,9 @@ class Session:
         shutil.copyfile(self.args.program, exe)
         self.program = subprocess.Popen(self._wine_run(exe, raw=True), env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        state = self.inspect(until={"main.visible": "1", "c.EditAMax.found": "1"},
-                             timeout=timeout)
+        # The caption too: a program still busy starting (under qemu) leaves the texts unread.
+        state = self.inspect(until={"main.visible": "1", "c.EditAMax.found": "1",
+                                    "main.caption": CAPTION}, timeout=timeout)
         if state.get("main.visible") != "1":
             raise RuntimeError(f"no visible main window within {timeout} s: {state}")
         self.x_window = self.x_window_of(CAPTION, timeout)
