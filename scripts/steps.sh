@@ -42,15 +42,22 @@ step() {
   cpu_start=$qx917_cpu_ms
   # The step's line is written now and completed when it ends, so that the steps run inside it
   # come below it.
-  line=$(($(wc -l <"$QX917_STEPS") + 1))
-  printf '%s\t%s\t-\t-\trunning\n' "$QX917_STEPS_DEPTH" "$name" >>"$QX917_STEPS"
+  # Steps may run side by side (see .ci/run): the table changes under a lock.
+  {
+    flock 7
+    line=$(($(wc -l <"$QX917_STEPS") + 1))
+    printf '%s\t%s\t-\t-\trunning\n' "$QX917_STEPS_DEPTH" "$name" >>"$QX917_STEPS"
+  } 7>>"$QX917_STEPS.lock"
   QX917_STEPS_DEPTH=$((QX917_STEPS_DEPTH + 1)) "$@" || status=$?
   children_cpu_ms
   local seconds=$((SECONDS - start)) result=ok cpu=$(((qx917_cpu_ms - cpu_start + 500) / 1000))
   [ "$status" -eq 0 ] || result="FAILED ($status)"
-  awk -v n="$line" -v text="$QX917_STEPS_DEPTH"$'\t'"$name"$'\t'"$seconds"$'\t'"$cpu"$'\t'"$result" \
-    'NR == n { $0 = text } { print }' "$QX917_STEPS" >"$QX917_STEPS.new"
-  mv "$QX917_STEPS.new" "$QX917_STEPS"
+  {
+    flock 7
+    awk -v n="$line" -v text="$QX917_STEPS_DEPTH"$'\t'"$name"$'\t'"$seconds"$'\t'"$cpu"$'\t'"$result" \
+      'NR == n { $0 = text } { print }' "$QX917_STEPS" >"$QX917_STEPS.new"
+    mv "$QX917_STEPS.new" "$QX917_STEPS"
+  } 7>>"$QX917_STEPS.lock"
   echo "step: $name: $result after $seconds s ($cpu s of processor time)" >&2
   return "$status"
 }
@@ -67,7 +74,7 @@ steps_table() {
     [ "$result" = ok ] || [ "$result" = running ] || failed=1
   done <"$QX917_STEPS"
   if [ -n "${qx917_steps_owner:-}" ]; then
-    rm -f "$QX917_STEPS"
+    rm -f "$QX917_STEPS" "$QX917_STEPS.lock"
   fi
   return "$failed"
 }
