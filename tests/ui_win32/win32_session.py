@@ -100,6 +100,7 @@ class Session:
         self.x_window = None
         self._inspector = None
         self.input = None
+        self._broken = False
         new_x = self._find_or_start_x()
         self.env = dict(os.environ, DISPLAY=self.display)
         try:
@@ -108,6 +109,7 @@ class Session:
             self._prepare_prefix(log_pixels, themed, new_x)
             self.bells = BellCounter(self.display)
         except BaseException:
+            self._broken = True
             self.end()
             raise
 
@@ -269,6 +271,7 @@ class Session:
 
     def describe_failure(self, error):
         """The error, and whether the program was still running, for a failed group."""
+        self._broken = True
         text = repr(error)
         if self.program is not None and self.program.poll() is not None:
             text += f"; the program had ended with status {self.program.returncode}"
@@ -282,9 +285,13 @@ class Session:
 
     def end(self):
         """Ends the program and the inspector; the X and the Wine server stay for the next
-        group."""
+        group, unless a case broke off: then the server and every Wine process of the prefix
+        go too, so that the next group or a re-run starts a fresh Wine session (a wineboot that
+        qemu left hanging makes every later program of the prefix wait for good)."""
         self.kill_program()
         self._stop_inspector()
+        if self._broken:
+            self._server("-k")
         if self.input is not None:
             self.input.close()
         shutil.rmtree(self.work, ignore_errors=True)
