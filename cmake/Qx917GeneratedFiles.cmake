@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 QX917 Tools
 # SPDX-License-Identifier: MIT
 # Helpers for the files generated from the project's identity (desktop entry, metainfo, man
-# page, Windows resources and installer) and for the scripts that write XML: the tools they need
-# and the escapes each format needs. Functions only, so that a -P script can include it too.
+# page, Windows resources and installer) and for the scripts that write or read XML: the tools
+# they need and the escapes each format needs. Functions only, so that a -P script can include it too.
 
 function(qx917_require_program var name package)
   find_program(${var} ${name})
@@ -18,6 +18,16 @@ function(qx917_xml_escape out value)
   string(REPLACE "<" "&lt;" value "${value}")
   string(REPLACE ">" "&gt;" value "${value}")
   string(REPLACE "\"" "&quot;" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The text an XML attribute or element holds, back from its escapes (GoogleTest's results).
+function(qx917_xml_unescape out value)
+  string(REPLACE "&quot;" "\"" value "${value}")
+  string(REPLACE "&apos;" "'" value "${value}")
+  string(REPLACE "&lt;" "<" value "${value}")
+  string(REPLACE "&gt;" ">" value "${value}")
+  string(REPLACE "&amp;" "&" value "${value}")
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 

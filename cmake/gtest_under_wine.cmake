@@ -14,6 +14,7 @@
 #                              when the program did not run to its end (the cases report
 #                              themselves)
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/Qx917GeneratedFiles.cmake")
 
 set(args "")
 set(after_separator OFF)
@@ -58,15 +59,6 @@ function(qx917_case_report out_text out_failed suite case element)
   endif()
   set(${out_text} "${text}" PARENT_SCOPE)
   set(${out_failed} ${failed} PARENT_SCOPE)
-endfunction()
-
-function(qx917_xml_unescape out value)
-  string(REPLACE "&quot;" "\"" value "${value}")
-  string(REPLACE "&apos;" "'" value "${value}")
-  string(REPLACE "&lt;" "<" value "${value}")
-  string(REPLACE "&gt;" ">" value "${value}")
-  string(REPLACE "&amp;" "&" value "${value}")
-  set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
 # One file per <testcase name="CASE" ... classname="SUITE"/> or <testcase ...>...</testcase>.
